@@ -33,6 +33,7 @@ void World::shutdown() {
     sequences_.clear();
     tweens_->killAll(false);
     systems_.clear();
+    assets_.clear();
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -56,6 +57,7 @@ public:
     TweenManager& tweens() { return *tweens_; }
     SceneManager& scenes() { return scenes_; }
     Platform& platform() { return *platform_; }
+    AssetRegistry& assets() { return assets_; }
     void setPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
 
     // Objects. New objects go into the active scene (or under `parent`).
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Platform> platform_ = std::make_unique<Platform>();
     SceneManager scenes_;
+    AssetRegistry assets_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
 
     std::vector<Component*> live_;  // this frame's active and enabled components (reused)
