@@ -1,0 +1,111 @@
+// Touch phases and the primary pointer, from scripted events.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+
+using namespace eng;
+
+namespace {
+
+TEST(InputTest, TouchGoesThroughItsPhases) {
+    Input in;
+    in.touchDown(3, {10, 10});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.getTouch(0).fingerId, 3);
+
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Stationary);
+
+    in.touchMove(3, {15, 12});
+    in.touchMove(3, {20, 14});
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(in.getTouch(0).deltaPosition, (Vec2{10, 4}));
+
+    in.touchUp(3, {20, 14});
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+    in.beginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(InputTest, TapWithinOneFrameStillReportsBeganThenEnded) {
+    Input in;
+    in.touchDown(0, {5, 5});
+    in.touchUp(0, {5, 5});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(in.getMouseButtonDown(0));
+    EXPECT_TRUE(in.getMouseButtonUp(0));
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST(InputTest, CancelledTouchReportsCanceled) {
+    Input in;
+    in.touchDown(0, {5, 5});
+    in.beginFrame();
+    in.touchCancel(0);
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST(InputTest, FirstTouchDrivesThePrimaryPointerOnly) {
+    Input in;
+    in.touchDown(0, {1, 1});
+    in.beginFrame();
+    EXPECT_TRUE(in.getMouseButtonDown(0));
+    EXPECT_TRUE(in.getMouseButton(0));
+    in.touchDown(1, {50, 50});  // a second finger does not move the pointer
+    in.touchMove(0, {2, 2});
+    in.beginFrame();
+    EXPECT_FALSE(in.getMouseButtonDown(0));
+    EXPECT_EQ(in.mousePosition(), (Vec2{2, 2}));
+    EXPECT_EQ(in.touchCount(), 2);
+    in.touchUp(0, {3, 3});
+    in.beginFrame();
+    EXPECT_TRUE(in.getMouseButtonUp(0));
+    EXPECT_FALSE(in.getMouseButton(0));
+    EXPECT_EQ(in.mousePosition(), (Vec2{3, 3}));
+}
+
+TEST(InputTest, MouseProducesTouchZeroOnlyWhenAsked) {
+    for (bool makesTouch : {false, true}) {
+        SCOPED_TRACE(makesTouch);
+        Input in;
+        in.setMouseProducesTouch(makesTouch);
+        in.mouseDown(0, {7, 8});
+        in.beginFrame();
+        EXPECT_TRUE(in.getMouseButtonDown(0));
+        EXPECT_EQ(in.touchCount(), makesTouch ? 1 : 0);
+        in.mouseMove({9, 9});
+        in.beginFrame();
+        if (makesTouch) { EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Moved); }
+        in.mouseUp(0, {9, 9});
+        in.beginFrame();
+        EXPECT_TRUE(in.getMouseButtonUp(0));
+        if (makesTouch) { EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended); }
+    }
+}
+
+TEST(InputTest, KeysReportDownHeldUp) {
+    Input in;
+    in.keyDown(Key::Space);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::Space));
+    EXPECT_TRUE(in.getKey(Key::Space));
+    in.keyDown(Key::Space);  // key repeat is not a new press
+    in.beginFrame();
+    EXPECT_FALSE(in.getKeyDown(Key::Space));
+    EXPECT_TRUE(in.getKey(Key::Space));
+    in.keyUp(Key::Space);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyUp(Key::Space));
+    EXPECT_FALSE(in.getKey(Key::Space));
+}
+
+}  // namespace
