@@ -109,3 +109,42 @@ TEST(InputTest, KeysReportDownHeldUp) {
 }
 
 }  // namespace
+
+#include "engine/input/InputScript.h"
+
+namespace {
+
+TEST(InputScriptTest, FeedsStepsAsTheClockReachesThem) {
+    std::string err;
+    auto s = InputScript::parse("at 0.5 down 10 20\n# comment\nat 1 up 10 20\n\nat 2 key space\n", "s", err);
+    ASSERT_TRUE(s) << err;
+    Input in;
+    s->feed(0.49, in);
+    in.beginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+    s->feed(0.5, in);
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).position, (Vec2{10, 20}));
+    s->feed(2.0, in);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::Space));
+    EXPECT_FALSE(s->finished());  // the key's release is one frame later
+}
+
+TEST(InputScriptTest, RejectsBadLinesWithTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"at x down 1 2", "bot:1: expected 'at SECONDS ACTION ...'"},
+        {"at 1 down 1 2\nat 2 hop 1 2", "bot:2: unknown action 'hop' (known: down, move, up, tap, drag, key)"},
+        {"at 1 tap 5", "bot:1: 'tap' needs X and Y"},
+        {"at 1 drag 1 2 3 4 0", "bot:1: 'drag' needs X1 Y1 X2 Y2 SECONDS (SECONDS > 0)"},
+        {"at 1 key hyper", "bot:1: unknown key 'hyper'"},
+    };
+    for (auto& [text, expected] : cases) {
+        std::string err;
+        EXPECT_FALSE(InputScript::parse(text, "bot", err));
+        EXPECT_EQ(err, expected);
+    }
+}
+
+}  // namespace
