@@ -94,8 +94,14 @@ struct TweenManager::Slot {
     }
     bool endless() const { return loops < 0; }
     double total() const { return double(duration) * loops; }
+    // The loop a moment belongs to; a loop's last moment is its own, so a restarting
+    // loop shows its end value before it starts over.
     int loopAt(double pos) const {
-        return duration > 0 ? int(std::floor(pos / duration + kTimeTolerance)) : 0;
+        if (duration <= 0 || pos <= 0) return 0;
+        return std::max(0, int(std::ceil(pos / duration - kTimeTolerance)) - 1);
+    }
+    int loopsPassed() const {
+        return duration > 0 ? int(std::floor(position / duration + kTimeTolerance)) : 0;
     }
 
     std::optional<TweenValue> read() const {
@@ -544,7 +550,7 @@ int Tween::completedLoops() const {
     auto* s = TweenManager::slotOf(*this);
     if (!s) return 0;
     if (s->complete) return s->endless() ? s->wrappedLoops : s->loops;
-    return s->wrappedLoops + s->loopAt(s->position);
+    return s->wrappedLoops + s->loopsPassed();
 }
 
 }  // namespace eng
