@@ -34,7 +34,7 @@ public:
     Tween& setAutoKill(bool on);  // default on; off keeps a finished tween for replay
     Tween& setTarget(const void* key);  // what killTweensOf matches
     Tween& setOwner(GameObject& owner);  // dies with it; killed when it is deactivated
-    Tween& onUpdate(std::function<void()> fn);    // after each step that changed the value
+    Tween& onUpdate(std::function<void()> fn);    // after each step, once the value is written
     Tween& onComplete(std::function<void()> fn);  // once, after the last loop
 
     // Control.

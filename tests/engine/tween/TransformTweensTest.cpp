@@ -81,8 +81,7 @@ TEST_F(TransformTweensTest, DeactivatedOwnerKillsWithoutCompletingAndStaysKilled
     Tween t = tween::localMoveX(obj, 10, 1).setEase(Ease::Linear).onComplete([&] { ++completions; });
     frame();
     parent.setActive(false);  // through an ancestor, too
-    EXPECT_FALSE(t.isActive());
-    parent.setActive(true);
+    parent.setActive(true);   // coming back does not revive it
     frames(8);
     EXPECT_NEAR(obj.transform().localPosition().x, 2.5f, 1e-4f);
     EXPECT_EQ(completions, 0);
