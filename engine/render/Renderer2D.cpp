@@ -94,7 +94,7 @@ struct Renderer2D::Impl {
 
     Picture build(const Sprite::Definition& d) {
         switch (d.kind) {
-            case SpriteKind::Rect: return withLevels(shapes::roundedRect(8, 8, 0));
+            case SpriteKind::Rect: return withLevels(shapes::solid(8, 8));
             case SpriteKind::Circle: return withLevels(shapes::circle(kShapeSize));
             case SpriteKind::Ring:  // shared with drawRing, see picture()
             case SpriteKind::RoundedRect: return withLevels(roundedPicture(d));

@@ -29,6 +29,12 @@ SurfacePtr paint(int w, int h, F&& distance) {
 }
 }  // namespace
 
+SurfacePtr solid(int w, int h) {
+    SurfacePtr s = blank(w, h);
+    if (s) SDL_FillRect(s.get(), nullptr, 0xFFFFFFFFu);
+    return s;
+}
+
 SurfacePtr blank(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
 }
@@ -47,7 +53,8 @@ SurfacePtr ring(int size, float thicknessFraction) {
 }
 
 SurfacePtr roundedRect(int w, int h, float radiusPx) {
-    float hx = float(w) * 0.5f - 0.5f, hy = float(h) * 0.5f - 0.5f;
+    // The straight edges lie on the picture's border, so scaled-up sides stay sharp.
+    float hx = float(w) * 0.5f, hy = float(h) * 0.5f;
     float r = std::min({radiusPx, hx, hy});
     return paint(w, h, [&](float x, float y) {
         float qx = std::fabs(x - float(w) * 0.5f) - (hx - r);

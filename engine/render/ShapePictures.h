@@ -14,6 +14,7 @@ struct SurfaceFree {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 SurfacePtr blank(int w, int h);  // ARGB8888, transparent
+SurfacePtr solid(int w, int h);  // opaque white
 SurfacePtr circle(int size);
 SurfacePtr ring(int size, float thicknessFraction);  // band width / radius
 SurfacePtr roundedRect(int w, int h, float radiusPx);
