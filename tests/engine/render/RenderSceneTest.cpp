@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/BoxRenderer3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Camera3D.h"
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
@@ -287,6 +289,63 @@ TEST_F(RenderSceneTest, UnreadablePictureFileIsReportedAndDrawsNothing) {
     sprite(s, {0, 0}, kRed);
     frame();
     EXPECT_TRUE(near(at({0, 0}), Color::rgb(0x202020)));
+}
+
+}  // namespace
+
+namespace {
+
+class BoxSceneTest : public RenderSceneTest {};
+
+TEST_F(BoxSceneTest, NearBoxesCoverFarOnesAndFacesAreShaded) {
+    auto& camObj = make("cam3d");
+    camObj.transform().setPosition({0, 6, -6});
+    camObj.transform().setEulerAngles({35, 0, 0});
+    camera_->gameObject().setActive(false);  // a 3D scene only
+    auto& cam = camObj.addComponent<Camera3D>();
+    auto box = [&](Vec3 at, Vec3 size, Color c) -> BoxRenderer3D& {
+        auto& o = make("box");
+        o.transform().setPosition(at);
+        o.transform().setEulerAngles({0, 30, 0});
+        auto& b = o.addComponent<BoxRenderer3D>();
+        b.size = size;
+        b.color = c;
+        return b;
+    };
+    box({0, 0, 4}, {4, 4, 4}, kRed);
+    box({0, 2.5f, 0}, {1, 1, 1}, kGreen);  // in front of the red box, drawn over it
+    frame();
+    auto pixel = [&](Vec3 world) {
+        auto p = cam.worldToScreen(world);
+        return display_->pixelAt(int(p->x), int(p->y));
+    };
+    Color centre = pixel({0, 2.5f, 0});
+    EXPECT_GT(centre.g, 0.4f);
+    EXPECT_LT(centre.r, 0.1f);
+    Color big = pixel({1.6f, 0, 4});
+    EXPECT_GT(big.r, 0.4f);
+    EXPECT_LT(big.g, 0.1f);
+    // The top face is lit more than the front faces.
+    Color top = pixel({0, 2, 4.5f});
+    Color side = pixel({1.6f, -1.5f, 4});
+    EXPECT_GT(top.r, side.r + 0.05f);
+    if (const char* dir = std::getenv("PHONETALES_SNAPSHOTS"))
+        display_->savePng((std::filesystem::path(dir) / "render-boxes.png").string());
+}
+
+TEST(DisplayWindow, LetterboxesTheViewAndMapsWindowPixels) {
+    DisplayOptions o;
+    o.headless = false;
+    o.width = 1000;
+    o.height = 960;
+    auto d = Display::open(o);
+    if (!d) GTEST_SKIP() << "no window on this video driver";
+    d->beginFrame(Color::black());
+    EXPECT_EQ(d->viewSize(), (Vec2{540, 960}));
+    EXPECT_EQ(d->viewInWindow(), (Rect{230, 0, 540, 960}));
+    EXPECT_EQ(d->windowToView({230, 0}), (Vec2{0, 960}));
+    EXPECT_EQ(d->windowToView({500, 960}), (Vec2{270, 0}));
+    d->present();
 }
 
 }  // namespace
