@@ -62,7 +62,7 @@ TEST_F(ContactHooksTest, TriggerOnKinematicBodyMeetsStaticCollider) {
     item.addComponent<ContactRecorder>(log);
     frames(3);
     item.transform().setPosition({0.2f, 0});
-    frames(3);
+    frames(6);  // at least 5 fixed steps
     item.transform().setPosition({5, 0});
     frames(3);
     ASSERT_GE(log.entries.size(), 3u);
@@ -70,7 +70,7 @@ TEST_F(ContactHooksTest, TriggerOnKinematicBodyMeetsStaticCollider) {
     EXPECT_EQ(log.entries.back().what, "trigger-exit:Shelf");
     EXPECT_EQ(log.count("trigger-enter:Shelf"), 1);
     EXPECT_EQ(log.count("trigger-exit:Shelf"), 1);
-    EXPECT_GE(log.count("trigger-stay:Shelf"), 2);
+    EXPECT_GE(log.count("trigger-stay:Shelf"), 4);
 }
 
 TEST_F(ContactHooksTest, BallLandingOnFloorEntersOnceWithImpactSpeedPointAndNormal) {
