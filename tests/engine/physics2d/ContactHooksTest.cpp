@@ -18,8 +18,8 @@ class ContactHooksTest : public Physics2DTest {};
 TEST_F(ContactHooksTest, BallFallingThroughTriggerZoneEntersStaysEveryStepAndExitsOnce) {
     auto& b = ball("Ball", {0, 3});
     auto& zone = box("Zone", {0, 0}, {2, 1}, true);
-    ContactLog& ballLog = log;
-    ContactLog& zoneLog = otherLog;
+    ContactLog& ballLog = contacts;
+    ContactLog& zoneLog = otherContacts;
     auto& rec = b.addComponent<ContactRecorder>(ballLog);
     zone.addComponent<ContactRecorder>(zoneLog);
     std::vector<float> yAtStep;  // the ball's height after each step
@@ -59,29 +59,29 @@ TEST_F(ContactHooksTest, TriggerOnKinematicBodyMeetsStaticCollider) {
     body(item).setBodyType(BodyType2D::Kinematic);
     collider(item).setTrigger(true);
     box("Shelf", {0, 0}, {1, 1});
-    item.addComponent<ContactRecorder>(log);
+    item.addComponent<ContactRecorder>(contacts);
     frames(3);
     item.transform().setPosition({0.2f, 0});
     frames(6);  // at least 5 fixed steps
     item.transform().setPosition({5, 0});
     frames(3);
-    ASSERT_GE(log.entries.size(), 3u);
-    EXPECT_EQ(log.entries.front().what, "trigger-enter:Shelf");
-    EXPECT_EQ(log.entries.back().what, "trigger-exit:Shelf");
-    EXPECT_EQ(log.count("trigger-enter:Shelf"), 1);
-    EXPECT_EQ(log.count("trigger-exit:Shelf"), 1);
-    EXPECT_GE(log.count("trigger-stay:Shelf"), 4);
+    ASSERT_GE(contacts.entries.size(), 3u);
+    EXPECT_EQ(contacts.entries.front().what, "trigger-enter:Shelf");
+    EXPECT_EQ(contacts.entries.back().what, "trigger-exit:Shelf");
+    EXPECT_EQ(contacts.count("trigger-enter:Shelf"), 1);
+    EXPECT_EQ(contacts.count("trigger-exit:Shelf"), 1);
+    EXPECT_GE(contacts.count("trigger-stay:Shelf"), 4);
 }
 
 TEST_F(ContactHooksTest, BallLandingOnFloorEntersOnceWithImpactSpeedPointAndNormal) {
     auto& b = ball("Ball", {0, 2.25f});
     auto& floor = box("Floor", {0, -0.5f}, {10, 1});
-    b.addComponent<ContactRecorder>(log);
+    b.addComponent<ContactRecorder>(contacts);
     seconds(2);
-    ASSERT_EQ(log.count("collision-enter:Floor"), 1);
-    EXPECT_EQ(log.count("collision-exit:Floor"), 0);
-    EXPECT_GT(log.count("collision-stay:Floor"), 10);
-    const Collision2D& c = log.entries.front().collision;
+    ASSERT_EQ(contacts.count("collision-enter:Floor"), 1);
+    EXPECT_EQ(contacts.count("collision-exit:Floor"), 0);
+    EXPECT_GT(contacts.count("collision-stay:Floor"), 10);
+    const Collision2D& c = contacts.entries.front().collision;
     EXPECT_EQ(c.collider, &collider(floor));
     EXPECT_EQ(c.ownCollider, &collider(b));
     EXPECT_EQ(&c.gameObject(), &floor);
@@ -104,28 +104,28 @@ TEST_F(ContactHooksTest, IgnoredLayerPairsNeitherCollideNorTrigger) {
     floor.setLayer(9);
     auto& zone = box("Zone", {0, -3}, {10, 1}, true);
     zone.setLayer(9);
-    b.addComponent<ContactRecorder>(log);
+    b.addComponent<ContactRecorder>(contacts);
     seconds(1.5);
     EXPECT_LT(b.transform().position().y, -4.0f);
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(contacts.entries.empty());
 }
 
 TEST_F(ContactHooksTest, DisablingOrDestroyingATouchingColliderSendsExitAtOnce) {
     auto& b = ball("Ball", {0, 0.24f});
     auto& floor = box("Floor", {0, -0.5f}, {10, 1});
     auto& zone = box("Zone", {0, 0}, {1, 1}, true);
-    b.addComponent<ContactRecorder>(log);
+    b.addComponent<ContactRecorder>(contacts);
     frames(3);
-    ASSERT_EQ(log.count("collision-enter:Floor"), 1);
-    ASSERT_EQ(log.count("trigger-enter:Zone"), 1);
+    ASSERT_EQ(contacts.count("collision-enter:Floor"), 1);
+    ASSERT_EQ(contacts.count("trigger-enter:Zone"), 1);
     collider(floor).setEnabled(false);
-    EXPECT_EQ(log.count("collision-exit:Floor"), 1);  // before any further step
+    EXPECT_EQ(contacts.count("collision-exit:Floor"), 1);  // before any further step
     zone.destroy();
     frame();
-    EXPECT_EQ(log.count("trigger-exit:Zone"), 1);
+    EXPECT_EQ(contacts.count("trigger-exit:Zone"), 1);
     frames(40);
-    EXPECT_EQ(log.count("collision-exit:Floor"), 1);
-    EXPECT_EQ(log.count("trigger-exit:Zone"), 1);
+    EXPECT_EQ(contacts.count("collision-exit:Floor"), 1);
+    EXPECT_EQ(contacts.count("trigger-exit:Zone"), 1);
     EXPECT_LT(b.transform().position().y, 0.0f);  // nothing holds it any more
 }
 
@@ -160,12 +160,12 @@ TEST_P(ChangeInsideHookTest, IsAppliedSafelyAfterTheStep) {
     const HookChange& hc = GetParam();
     auto& b = ball("Ball", {0, 1});
     auto& other = hc.onTrigger ? box("Other", {0, -0.5f}, {10, 1}, true) : box("Other", {0, -0.5f}, {10, 1});
-    b.addComponent<ContactRecorder>(log);
+    b.addComponent<ContactRecorder>(contacts);
     b.addComponent<ChangeOnEnter>(hc, other);
     auto hb = b.handle();
     auto ho = other.handle();
     seconds(1.5);
-    hc.check(hb.get(), ho.get(), log);
+    hc.check(hb.get(), ho.get(), contacts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,7 +85,7 @@ protected:
     static eng::Collider2D& collider(eng::GameObject& o) { return *o.getComponent<eng::Collider2D>(); }
 
     eng::Physics2DWorld* physics = nullptr;
-    ContactLog log, otherLog;  // outlive the world: exits are sent while it shuts down
+    ContactLog contacts, otherContacts;  // outlive the world: exits are sent while it shuts down
 };
 
 }  // namespace physics2d_test
