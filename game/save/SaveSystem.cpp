@@ -78,25 +78,29 @@ bool SaveSystem::SaveDataToDisk() {
         eng::log::error("Failed to save to " + files().FullPath(_saveFilename) + ": the data was cleared in this run");
         return false;
     }
-    if (!files().WriteToFile(temporaryFilename(), WriteSaveText(SaveData))) {
-        files().DeleteQuietly(temporaryFilename());
+    const FileManager& f = files();
+    if (!f.WriteToFile(temporaryFilename(), WriteSaveText(SaveData))) {
+        f.DeleteQuietly(temporaryFilename());
         return false;
     }
-    if (!rotateAndPlace()) {
-        files().DeleteQuietly(temporaryFilename());
+    bool backedUp = moveCurrentToBackup();
+    // Each move is one atomic rename, so the save name always holds a whole record.
+    if (!f.MoveFile(temporaryFilename(), _saveFilename)) {
+        f.DeleteQuietly(temporaryFilename());
         return false;
     }
-    return files().SyncFolder();
+    keepBackup_ = false;
+    bool synced = f.SyncFolder();
+    return backedUp && synced;
 }
 
-// The current save becomes the backup (unless the backup is the only good copy), then the
-// flushed temporary file becomes the save. Each step is one atomic rename.
-bool SaveSystem::rotateAndPlace() {
+// The current save becomes the backup, unless the backup is the only good copy. When the
+// move fails the new record still replaces the save (a save without a fresh backup beats no
+// save), but the save is reported as failed.
+bool SaveSystem::moveCurrentToBackup() {
     const FileManager& f = files();
-    if (!keepBackup_ && f.IsExists(_saveFilename) && !f.MoveFile(_saveFilename, _backupSaveFilename)) return false;
-    if (!f.MoveFile(temporaryFilename(), _saveFilename)) return false;
-    keepBackup_ = false;
-    return true;
+    if (keepBackup_ || !f.IsExists(_saveFilename)) return true;
+    return f.MoveFile(_saveFilename, _backupSaveFilename);
 }
 
 void SaveSystem::WriteEmptySaveFile() { files().WriteToFile(_saveFilename, ""); }

@@ -39,8 +39,9 @@ public:
     // Replaces the record with the save file's; false (record unchanged) when the file
     // cannot be read or holds no save.
     bool LoadSaveDataFromDisk();
-    // False, with an error line, when the record could not be written; the previous save
-    // is then still loadable. After DeleteFile() every save of the run is refused.
+    // False, with an error line, when any step failed; the save file then holds the
+    // previous record or this one, whole. After DeleteFile() every save of the run is
+    // refused.
     bool SaveDataToDisk();
     void WriteEmptySaveFile();
     // Deletes the save and its backup, so that the next start begins from defaults, and
@@ -56,7 +57,7 @@ private:
     Candidate check(const std::string& fileName) const;
     void recover(const Candidate& save, const Candidate& backup);
     std::string temporaryFilename() const { return _saveFilename + ".tmp"; }
-    bool rotateAndPlace();
+    bool moveCurrentToBackup();
     const FileManager& files() const;
 
     mutable std::optional<FileManager> files_;  // made on first use when not given
