@@ -1,6 +1,5 @@
 #include "game/save/FileManager.h"
 
-#include <cerrno>
 #include <optional>
 
 #include "engine/platform/Log.h"

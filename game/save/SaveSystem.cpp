@@ -1,6 +1,5 @@
 #include "game/save/SaveSystem.h"
 
-#include <cerrno>
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
