@@ -76,6 +76,9 @@ public:
 
     // Clears the current target.
     void clear(Color color);
+    // Marks the end of a frame: text pictures unused for a few seconds of frames are
+    // released, so changing texts (counters, timers) do not pile up.
+    void endFrame();
 
     // Every texture this renderer created, caches and targets included.
     std::uint64_t texturesCreated() const { return created_; }

@@ -33,8 +33,9 @@ public:
     // Size in pixels of `utf8` set in `face` at `pixelSize`. Emoji are measured scaled to
     // the line height of the text font at that size.
     Vec2 measure(FontFace face, int pixelSize, std::string_view utf8);
-    // Height of one line of the text font at `pixelSize`.
+    // Height of one line of the text font at `pixelSize`, and the part above its baseline.
     float lineHeight(int pixelSize);
+    float ascent(int pixelSize);
     // True when the emoji font has a glyph for this code point.
     bool emojiHas(std::uint32_t codePoint);
 
