@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 
@@ -27,6 +30,7 @@ const TextLayout& Text::cached(Key& key, TextLayout& out, float width, float hei
     TextStyle s = style();
     if (!key.matches(text_, s, width, height)) {
         out = layoutText(s, text_, width, height);
+        ++generation_;
         key.text = text_;
         key.style = s;
         key.width = width;
@@ -65,8 +69,31 @@ void Text::draw(UiPainter& painter) {
     const RectTransform& rt = rectTransform();
     Rect r = rt.rect();
     UiQuad q = UiQuad::of(rt, r);
-    float scale = r.w > 0 ? q.size.x / r.w : 1.0f;
-    painter.drawText(l, rt.localToCanvas({r.x, r.y + r.h}), scale, drawColor());
+    float scale = (r.w > 0 ? q.size.x / r.w : 1.0f) * painter.pixelsPerUnit();
+    painter.drawText(scaledLayout(l, scale), rt.localToCanvas({r.x, r.y + r.h}), drawColor());
+}
+
+// The canvas-unit layout carried to view pixels, rebuilt only when the layout or the scale
+// changed since the last frame.
+const TextLayout& Text::scaledLayout(const TextLayout& l, float scale) {
+    if (drawnFrom_ == &l && drawnGeneration_ == generation_ && drawScale_ == scale) return drawn_;
+    drawn_ = l;
+    for (auto& line : drawn_.lines) {
+        line.x *= scale;
+        line.y *= scale;
+        line.width *= scale;
+        line.height *= scale;
+        for (auto& run : line.runs) {
+            run.position = run.position * scale;
+            run.width *= scale;
+            run.height *= scale;
+            run.pixelSize = std::max(1, int(std::lround(float(run.pixelSize) * scale)));
+        }
+    }
+    drawnFrom_ = &l;
+    drawnGeneration_ = generation_;
+    drawScale_ = scale;
+    return drawn_;
 }
 
 }  // namespace eng

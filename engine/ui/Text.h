@@ -6,6 +6,7 @@
 // until the text, its style or its width changes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/text/TextLayout.h"
@@ -52,10 +53,16 @@ private:
     };
     TextStyle style() const;
     const TextLayout& cached(Key& key, TextLayout& out, float width, float height);
+    const TextLayout& scaledLayout(const TextLayout& l, float scale);
 
     std::string text_;
     Key key_, measureKey_, widthKey_;  // the rect's layout, a height query, a width query
     TextLayout layout_, measure_, widthLayout_;
+    std::uint64_t generation_ = 0;  // counts layouts made, so the drawn copy knows it is stale
+    TextLayout drawn_;
+    const TextLayout* drawnFrom_ = nullptr;
+    std::uint64_t drawnGeneration_ = 0;
+    float drawScale_ = 0;
 };
 
 }  // namespace eng

@@ -26,9 +26,11 @@ public:
     virtual ~UiPainter() = default;
     virtual void fillRect(const UiQuad& q, Color color, float cornerRadius) = 0;
     virtual void drawSprite(const Sprite& sprite, const UiQuad& q, Color color) = 0;
-    // `layout` is in canvas units with its box's top-left corner at `topLeft`; `scale` is
-    // the element's own scale on the canvas.
-    virtual void drawText(const TextLayout& layout, Vec2 topLeft, float scale, Color color) = 0;
+    // View pixels per canvas unit: texts lay themselves out in canvas units and scale that
+    // layout by this to draw, so lines break the same at every view size.
+    virtual float pixelsPerUnit() const { return 1.0f; }
+    // `layout` is in view pixels with its box's top-left corner at `topLeft` (canvas units).
+    virtual void drawText(const TextLayout& layout, Vec2 topLeft, Color color) = 0;
     // Clips everything drawn until the matching pop to `canvasRect` (intersected with the
     // clip already in force).
     virtual void pushClip(const Rect& canvasRect) = 0;
