@@ -1,5 +1,7 @@
 #include "engine/ui/UiRenderLayer.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -22,8 +24,9 @@ public:
 
     void fillRect(const UiQuad& q, Color color, float radius) override {
         if (q.rotation == 0) {
-            Rect px = toScreen(q);
-            if (radius > 0) r_->fillRoundedRect(px, radius * scale_, color);
+            Rect px = snapped(toScreen(q));
+            // Whole pixels keep the corner pieces and the middle flush, with no seams.
+            if (radius > 0) r_->fillRoundedRect(px, std::floor(radius * scale_), color);
             else r_->fillRect(px, color);
             return;
         }
@@ -44,6 +47,10 @@ public:
 
 private:
     Vec2 point(Vec2 p) const { return p * scale_ + offset_; }
+    static Rect snapped(Rect r) {
+        float x0 = std::round(r.x), y0 = std::round(r.y);
+        return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+    }
     Rect toScreen(const UiQuad& q) const {
         Vec2 a = point(q.center - q.size * 0.5f);
         return {a.x, a.y, q.size.x * scale_, q.size.y * scale_};
