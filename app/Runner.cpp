@@ -1,11 +1,19 @@
 #include "app/Runner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 #include <memory>
 
+#include "app/gallery/GalleryScene.h"
 #include "engine/core/World.h"
+#include "engine/input/SdlInputBackend.h"
+#include "engine/physics2d/Physics2DWorld.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderLayer.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -41,6 +49,21 @@ private:
     std::size_t next_ = 0;
 };
 
+// Keeps a window at the target frame rate (60 when none is set) without spinning.
+class FramePacer {
+public:
+    void wait(int targetFps) {
+        double frame = 1.0 / (targetFps > 0 ? targetFps : 60);
+        next_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame));
+        auto now = std::chrono::steady_clock::now();
+        if (next_ < now - std::chrono::milliseconds(100)) next_ = now;  // fell behind: do not race
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 int run(const RunOptions& o) {
@@ -58,6 +81,11 @@ int run(const RunOptions& o) {
         }
     }
 
+    if (o.headless) {
+        // No window and no sound card needed: SDL's dummy drivers keep it quiet.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     eng::DisplayOptions displayOptions;
     displayOptions.headless = o.headless;
     displayOptions.title = "Phone Tales";
@@ -68,8 +96,17 @@ int run(const RunOptions& o) {
     world.setPlatform(std::make_unique<eng::Platform>(dataDir));
     if (o.headless) world.setWallClock(eng::WallClock::fixed(eng::WallClock::fromUtc(2026, 1, 5, 9, 0, 0)));
 
-    world.addSystem<eng::RenderSystem>(*display);
+    // The standard systems, in frame order within each phase.
+    world.addSystem<eng::Physics2DWorld>(&world);
+    world.addSystem<eng::EventSystem>(world);
+    auto& renderSystem = world.addSystem<eng::RenderSystem>(*display);
+    world.addSystem<eng::UiRenderLayer>(world, renderSystem);
+    std::unique_ptr<eng::SdlInputBackend> windowInput;
+    if (!o.headless)
+        windowInput = std::make_unique<eng::SdlInputBackend>(
+            world, [d = display.get()](eng::Vec2 w) { return d->windowToView(w); });
     ShotQueue shots(o.shots);
+    registerGalleryScene(world);
 
     if (!world.scenes().isRegistered(o.scene)) {
         eng::log::error("Unknown scene '" + o.scene + "'.");
@@ -81,10 +118,13 @@ int run(const RunOptions& o) {
     if (o.headless) time = std::make_unique<eng::VirtualTimeSource>(o.frameTime);
     else time = std::make_unique<eng::SteadyTimeSource>();
 
+    FramePacer pacer;
     while (!world.quitRequested() && !limitReached(o, world)) {
+        if (windowInput) windowInput->pump();
         if (script) script->feed(world.clock().realtimeSinceStartup(), world.input());
         world.tick(time->frameDelta());
         shots.take(world.clock().realtimeSinceStartup(), *display);
+        if (!o.headless) pacer.wait(world.scenes().targetFrameRate());
     }
     world.notifyQuit();
     world.shutdown();
