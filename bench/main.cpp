@@ -1,1 +1,24 @@
-int main() { return 0; }
+// Performance harness. Each figure is printed beside the bare SDL loop of the same run.
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/BareSdlLoop.h"
+#include "bench/EngineBench.h"
+#include "bench/Harness.h"
+#include "engine/platform/Log.h"
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    eng::log::setConsoleEnabled(false);
+
+    bench::Figure bare{"bare SDL loop (poll, clear, present)", 0};
+    {
+        bench::BareSdlLoop loop;
+        bare.microsPerFrame = bench::medianMicros(7, 300, [&] { loop.frame(); });
+    }
+    std::printf("%-58s %9.1f us\n", bare.name.c_str(), bare.microsPerFrame);
+
+    bench::report(bench::engineUpdateFrame(), bare, 0, 500);
+    return 0;
+}

@@ -52,9 +52,9 @@ void Input::beginFrame() {
         if (t.began) out.phase = TouchPhase::Began;
         else if (t.canceled) out.phase = TouchPhase::Canceled;
         else if (t.ended) out.phase = TouchPhase::Ended;
-        if (!t.began && (t.ended || t.canceled)) t.endReported = true;
         else if (t.moved) out.phase = TouchPhase::Moved;
         else out.phase = TouchPhase::Stationary;
+        if (!t.began && (t.ended || t.canceled)) t.endReported = true;
         touches_.push_back(out);
     }
     // A touch that began and ended within one frame reports Began now and Ended next frame.

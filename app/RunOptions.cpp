@@ -1,0 +1,45 @@
+#include "app/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace app {
+
+std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
+    RunOptions o;
+    CLI::App cli{"Phone Tales: chat levels and mini-games, one level after another."};
+    cli.add_flag("--headless", o.headless, "No window: virtual clock with a fixed frame time");
+    cli.add_option("--seed", o.seed, "Seed of the shared random generator");
+    long frames = 0;
+    double seconds = 0;
+    auto* f = cli.add_option("--frames", frames, "Stop after N frames");
+    auto* s = cli.add_option("--seconds", seconds, "Stop after S seconds of run time");
+    cli.add_option("--frame-time", o.frameTime, "Headless frame time in seconds")->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", o.dataDir, "Data folder (save file, preferences, log)");
+    cli.add_option("--content", o.contentDir, "Content folder");
+    cli.add_option("--scene", o.scene, "First scene to load (e.g. gallery)");
+    cli.add_option("--script", o.script, "Scripted input file (see engine/input/InputScript.h)");
+    std::vector<std::string> shotFiles;
+    std::vector<double> shotTimes;
+    cli.add_option("--screenshot", shotFiles, "Write a PNG of the frame at the matching --at");
+    cli.add_option("--at", shotTimes, "Seconds at which the matching --screenshot is taken");
+    cli.add_flag("--cheats", o.cheats, "Show the cheat panel");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    }
+    if (shotFiles.size() != shotTimes.size()) {
+        std::fprintf(stderr, "every --screenshot needs its --at (got %zu and %zu)\n", shotFiles.size(),
+                     shotTimes.size());
+        exitCode = 2;
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < shotFiles.size(); ++i) o.shots.push_back({shotFiles[i], shotTimes[i]});
+    if (f->count()) o.frames = frames;
+    if (s->count()) o.seconds = seconds;
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// Command-line options of the game executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Shot {
+    std::string file;
+    double at = 0;  // seconds since the start of the run
+};
+
+struct RunOptions {
+    bool headless = false;
+    std::uint64_t seed = 1;
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<double> seconds;  // stop after this much run time
+    double frameTime = 1.0 / 60;    // headless virtual frame time
+    std::string dataDir;            // empty: the per-user default
+    std::string contentDir;         // empty: the source tree's content/
+    std::string scene = "Initialization";
+    std::string script;             // scripted input file
+    std::vector<Shot> shots;
+    bool cheats = false;
+};
+
+// Parses argv; returns nothing (after printing help or an error) when the program should
+// exit with `exitCode`.
+std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace app

@@ -1,0 +1,41 @@
+// A tiny timing harness: runs a frame function many times and reports the median cost of
+// one frame over several rounds. Figures are compared as ratios to a bare SDL loop measured
+// in the same run, because absolute times on shared machines are noise.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Figure {
+    std::string name;
+    double microsPerFrame = 0;
+};
+
+inline double medianMicros(int rounds, int framesPerRound, const std::function<void()>& frame) {
+    std::vector<double> perRound;
+    for (int r = 0; r < rounds; ++r) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < framesPerRound; ++i) frame();
+        auto t1 = std::chrono::steady_clock::now();
+        perRound.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / framesPerRound);
+    }
+    std::sort(perRound.begin(), perRound.end());
+    return perRound[perRound.size() / 2];
+}
+
+inline void report(const Figure& f, const Figure& base, double budgetRatio = 0, double budgetMicros = 0) {
+    double ratio = base.microsPerFrame > 0 ? f.microsPerFrame / base.microsPerFrame : 0;
+    std::printf("%-58s %9.1f us   x%.2f of %s", f.name.c_str(), f.microsPerFrame, ratio, base.name.c_str());
+    if (budgetRatio > 0) std::printf("   (budget x%.1f: %s)", budgetRatio, ratio <= budgetRatio ? "ok" : "OVER");
+    if (budgetMicros > 0)
+        std::printf("   (budget %.0f us: %s)", budgetMicros, f.microsPerFrame <= budgetMicros ? "ok" : "OVER");
+    std::printf("\n");
+}
+
+}  // namespace bench

@@ -1,0 +1,150 @@
+// Touch phases and the primary pointer, from scripted events.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+
+using namespace eng;
+
+namespace {
+
+TEST(InputTest, TouchGoesThroughItsPhases) {
+    Input in;
+    in.touchDown(3, {10, 10});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.getTouch(0).fingerId, 3);
+
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Stationary);
+
+    in.touchMove(3, {15, 12});
+    in.touchMove(3, {20, 14});
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(in.getTouch(0).deltaPosition, (Vec2{10, 4}));
+
+    in.touchUp(3, {20, 14});
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+    in.beginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(InputTest, TapWithinOneFrameStillReportsBeganThenEnded) {
+    Input in;
+    in.touchDown(0, {5, 5});
+    in.touchUp(0, {5, 5});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(in.getMouseButtonDown(0));
+    EXPECT_TRUE(in.getMouseButtonUp(0));
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST(InputTest, CancelledTouchReportsCanceled) {
+    Input in;
+    in.touchDown(0, {5, 5});
+    in.beginFrame();
+    in.touchCancel(0);
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST(InputTest, FirstTouchDrivesThePrimaryPointerOnly) {
+    Input in;
+    in.touchDown(0, {1, 1});
+    in.beginFrame();
+    EXPECT_TRUE(in.getMouseButtonDown(0));
+    EXPECT_TRUE(in.getMouseButton(0));
+    in.touchDown(1, {50, 50});  // a second finger does not move the pointer
+    in.touchMove(0, {2, 2});
+    in.beginFrame();
+    EXPECT_FALSE(in.getMouseButtonDown(0));
+    EXPECT_EQ(in.mousePosition(), (Vec2{2, 2}));
+    EXPECT_EQ(in.touchCount(), 2);
+    in.touchUp(0, {3, 3});
+    in.beginFrame();
+    EXPECT_TRUE(in.getMouseButtonUp(0));
+    EXPECT_FALSE(in.getMouseButton(0));
+    EXPECT_EQ(in.mousePosition(), (Vec2{3, 3}));
+}
+
+TEST(InputTest, MouseProducesTouchZeroOnlyWhenAsked) {
+    for (bool makesTouch : {false, true}) {
+        SCOPED_TRACE(makesTouch);
+        Input in;
+        in.setMouseProducesTouch(makesTouch);
+        in.mouseDown(0, {7, 8});
+        in.beginFrame();
+        EXPECT_TRUE(in.getMouseButtonDown(0));
+        EXPECT_EQ(in.touchCount(), makesTouch ? 1 : 0);
+        in.mouseMove({9, 9});
+        in.beginFrame();
+        if (makesTouch) { EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Moved); }
+        in.mouseUp(0, {9, 9});
+        in.beginFrame();
+        EXPECT_TRUE(in.getMouseButtonUp(0));
+        if (makesTouch) { EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended); }
+    }
+}
+
+TEST(InputTest, KeysReportDownHeldUp) {
+    Input in;
+    in.keyDown(Key::Space);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::Space));
+    EXPECT_TRUE(in.getKey(Key::Space));
+    in.keyDown(Key::Space);  // key repeat is not a new press
+    in.beginFrame();
+    EXPECT_FALSE(in.getKeyDown(Key::Space));
+    EXPECT_TRUE(in.getKey(Key::Space));
+    in.keyUp(Key::Space);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyUp(Key::Space));
+    EXPECT_FALSE(in.getKey(Key::Space));
+}
+
+}  // namespace
+
+#include "engine/input/InputScript.h"
+
+namespace {
+
+TEST(InputScriptTest, FeedsStepsAsTheClockReachesThem) {
+    std::string err;
+    auto s = InputScript::parse("at 0.5 down 10 20\n# comment\nat 1 up 10 20\n\nat 2 key space\n", "s", err);
+    ASSERT_TRUE(s) << err;
+    Input in;
+    s->feed(0.49, in);
+    in.beginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+    s->feed(0.5, in);
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).position, (Vec2{10, 20}));
+    s->feed(2.0, in);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::Space));
+    EXPECT_FALSE(s->finished());  // the key's release is one frame later
+}
+
+TEST(InputScriptTest, RejectsBadLinesWithTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"at x down 1 2", "bot:1: expected 'at SECONDS ACTION ...'"},
+        {"at 1 down 1 2\nat 2 hop 1 2", "bot:2: unknown action 'hop' (known: down, move, up, tap, drag, key)"},
+        {"at 1 tap 5", "bot:1: 'tap' needs X and Y"},
+        {"at 1 drag 1 2 3 4 0", "bot:1: 'drag' needs X1 Y1 X2 Y2 SECONDS (SECONDS > 0)"},
+        {"at 1 key hyper", "bot:1: unknown key 'hyper'"},
+    };
+    for (auto& [text, expected] : cases) {
+        std::string err;
+        EXPECT_FALSE(InputScript::parse(text, "bot", err));
+        EXPECT_EQ(err, expected);
+    }
+}
+
+}  // namespace
