@@ -93,6 +93,8 @@ struct FadeCase {
     eng::Color passed;
 };
 
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
+
 class FadeColourRule : public ::testing::TestWithParam<FadeCase> {};
 
 TEST_P(FadeColourRule, TransparentBlackBecomesOpaqueOnlyWhenFadingIn) {

@@ -42,6 +42,8 @@ struct CheckPointCase {
     bool checkpoint;
 };
 
+void PrintTo(const CheckPointCase& c, std::ostream* os) { *os << "level " << c.levelBefore << " won"; }
+
 class CheckPointTest : public FlowTest, public ::testing::WithParamInterface<CheckPointCase> {};
 
 TEST_P(CheckPointTest, CheckpointsAreSentOnlyUpToLevelTwenty) {

@@ -39,6 +39,8 @@ struct CrossCase {
     bool winFirst;
 };
 
+void PrintTo(const CrossCase& c, std::ostream* os) { *os << c.name; }
+
 class CrossedEndTest : public FlowTest, public ::testing::WithParamInterface<CrossCase> {};
 
 TEST_P(CrossedEndTest, TheFirstEndDecidesTheLaterOneIsIgnored) {
@@ -81,6 +83,8 @@ struct ResultCase {
     bool win;
     std::vector<std::string> result;  // what follows the end, one second later, in order
 };
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultTimingTest : public FlowTest, public ::testing::WithParamInterface<ResultCase> {};
 
@@ -145,6 +149,8 @@ struct FlagCase {
     bool play, played;
     bool playAfter, playedAfter;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << "play=" << c.play << " played=" << c.played; }
 
 class ReloadFlagsTest : public FlowTest, public ::testing::WithParamInterface<FlagCase> {};
 

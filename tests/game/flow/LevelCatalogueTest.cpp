@@ -81,6 +81,8 @@ struct BadFile {
     std::string error;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class LevelCatalogueErrors : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(LevelCatalogueErrors, ABadFileIsRejectedWithOneClearMessage) {
