@@ -1,6 +1,7 @@
 #include "game/boot/FadeManager.h"
 
 #include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
 
 namespace game {
 
@@ -14,19 +15,12 @@ void FadeManager::onDisable() { connection_.disconnect(); }
 
 void FadeManager::InitiateFade(bool fadeIn, float duration, eng::Color /*desiredColor*/) {
     // The running fade stops where it stands and the new one starts from its own end.
-    alpha_ = fadeIn ? 0.0f : 1.0f;
+    world().tweens().killTweensOf(eng::TweenTarget(*this));
+    color_ = eng::Color::black().withAlpha(fadeIn ? 0.0f : 1.0f);
     target_ = fadeIn ? 1.0f : 0.0f;
-    if (duration <= 0) {
-        alpha_ = target_;
-        speed_ = 0;
-        return;
-    }
-    speed_ = 1.0f / duration;
-}
-
-void FadeManager::update() {
-    if (alpha_ == target_) return;
-    alpha_ = eng::moveTowards(alpha_, target_, speed_ * world().clock().deltaTime());
+    world().tweens().tweenColor(
+        eng::TweenTarget(*this), [this] { return color_; }, [this](eng::Color c) { color_ = c; },
+        eng::Color::black().withAlpha(target_), duration);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // picture is revealed) and moves the overlay's alpha to the other end over the duration.
 // The overlay is always black; the requested colour is not used.
 //
-// The overlay keeps its own alpha here; drawing it is the renderer's business, which reads
-// overlayColor().
+// The overlay's colour is kept here and tweened (the tweening facility's default ease);
+// until the UI image exists, whatever draws the overlay reads overlayColor().
 #pragma once
 
 #include "engine/core/Component.h"
@@ -19,20 +19,18 @@ public:
 
     void InitiateFade(bool fadeIn, float duration, eng::Color desiredColor);
 
-    eng::Color overlayColor() const { return eng::Color::black().withAlpha(alpha_); }
+    eng::Color overlayColor() const { return color_; }
     float targetAlpha() const { return target_; }
-    bool isFading() const { return alpha_ != target_; }
+    bool isFading() const { return color_.a != target_; }
 
 protected:
     void onEnable() override;
     void onDisable() override;
-    void update() override;
 
 private:
     Multicast<bool, float, eng::Color>::Connection connection_;
-    float alpha_ = 0;
+    eng::Color color_ = eng::Color::black().withAlpha(0);
     float target_ = 0;
-    float speed_ = 0;  // alpha per second of the running fade
 };
 
 }  // namespace game

@@ -31,7 +31,8 @@ TEST_F(OverlayTest, AFadeGoesFromOneEndToTheOtherOverItsDuration) {
     fades.FadeIn(0.5f, eng::Color::clear());
     EXPECT_FLOAT_EQ(f.overlayColor().a, 0.0f);
     seconds(0.25);
-    EXPECT_NEAR(f.overlayColor().a, 0.5f, 0.04f);
+    EXPECT_GT(f.overlayColor().a, 0.5f) << "eased out: more than half way at half time";
+    EXPECT_LT(f.overlayColor().a, 1.0f);
     seconds(0.3);
     EXPECT_FLOAT_EQ(f.overlayColor().a, 1.0f);
     EXPECT_EQ(f.overlayColor().r, 0.0f) << "always black";
@@ -48,6 +49,12 @@ TEST_F(OverlayTest, ARequestDuringAFadeRestartsFromItsOwnEnd) {
     fades.FadeIn(1.0f, eng::Color::clear());
     EXPECT_FLOAT_EQ(f.overlayColor().a, 0.0f) << "a fade in starts fully transparent";
     EXPECT_FLOAT_EQ(f.targetAlpha(), 1.0f);
+
+    fades.FadeIn(2.0f, eng::Color::clear());
+    seconds(0.5);
+    fades.FadeOut(0.5f, eng::Color::clear());
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(f.overlayColor().a, 0.0f) << "the stopped fade in no longer pulls it back";
 }
 
 TEST_F(OverlayTest, TheLoadingScreenFollowsItsChannelAndIsLeftAloneWithoutOne) {
