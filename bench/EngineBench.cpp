@@ -1,6 +1,10 @@
 #include "bench/EngineBench.h"
 
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 
 namespace bench {
 
@@ -19,11 +23,16 @@ Figure engineUpdateFrame() {
         for (int i = 0; i < 100; ++i) {
             auto& parent = w.createObject("group");
             for (int k = 0; k < 10; ++k) w.createObject("item", &parent).addComponent<Spinner>();
+            // Two endless tweens per group: 200 in all.
+            eng::tween::moveX(parent, 3.0f, 1.5f).setLoops(-1, eng::LoopType::Yoyo);
+            eng::tween::scale(parent, 1.2f, 0.7f).setLoops(-1, eng::LoopType::Yoyo).setEase(eng::Ease::InOutSine);
         }
     });
     world.scenes().loadSceneAsync("Bench");
     for (int i = 0; i < 10; ++i) world.tick(1.0 / 60);
-    Figure f{"engine update: 1000 components, 200 tweens", 0};
+    Figure f{"engine update: " + std::to_string(world.findObjectsOfType<Spinner>().size()) + " components, " +
+                 std::to_string(world.tweens().activeCount()) + " tweens",
+             0};
     f.microsPerFrame = medianMicros(7, 300, [&] { world.tick(1.0 / 60); });
     return f;
 }

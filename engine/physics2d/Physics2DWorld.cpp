@@ -1,0 +1,442 @@
+#include "engine/physics2d/Physics2DWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/ContactHandler2D.h"
+#include "engine/physics2d/Physics2DWorldImpl.h"
+#include "engine/render/Camera.h"
+
+namespace eng {
+
+namespace {
+
+bool pairLess(const Physics2DWorld::Impl::Pair& x, const Physics2DWorld::Impl::Pair& y) {
+    if (x.a->creationOrder() != y.a->creationOrder()) return x.a->creationOrder() < y.a->creationOrder();
+    return x.b->creationOrder() < y.b->creationOrder();
+}
+bool samePair(const Physics2DWorld::Impl::Pair& x, const Physics2DWorld::Impl::Pair& y) {
+    return x.a == y.a && x.b == y.b;
+}
+
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float len2 = ab.sqrLength();
+    float t = len2 > 0 ? std::clamp(Vec2::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return Vec2::distance(p, a + ab * t);
+}
+
+// Whether a fixture contains a world point; edges count within kEdgePointRadius.
+bool fixtureContains(const b2Fixture* f, Vec2 p) {
+    if (f->GetType() == b2Shape::e_edge) {
+        const auto* e = static_cast<const b2EdgeShape*>(f->GetShape());
+        const b2Body* body = f->GetBody();
+        return segmentDistance(p, fromB2(body->GetWorldPoint(e->m_vertex1)),
+                               fromB2(body->GetWorldPoint(e->m_vertex2))) <=
+               Physics2DWorld::kEdgePointRadius;
+    }
+    return f->TestPoint(toB2(p));
+}
+
+struct FixtureCollector final : b2QueryCallback {
+    std::vector<b2Fixture*>* out;
+    bool ReportFixture(b2Fixture* f) override {
+        out->push_back(f);
+        return true;
+    }
+};
+
+struct ClosestRay final : b2RayCastCallback {
+    LayerMask mask = kAllLayers;
+    b2Fixture* best = nullptr;
+    b2Vec2 point{0, 0}, normal{0, 0};
+    float fraction = 1;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+        Collider2D* c = colliderOf(f);
+        if (!c || !(mask & layerBit(c->gameObject().layer()))) return -1;  // ignore, go on
+        best = f;
+        point = p;
+        normal = n;
+        fraction = frac;
+        return frac;  // clip the ray to this hit
+    }
+};
+
+Vec2 pointVelocity(const b2Body* body, Vec2 p) {
+    return fromB2(body->GetLinearVelocityFromWorldPoint(toB2(p)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Impl
+
+Physics2DWorld::Impl::Impl(World* w) : world(w) {
+    masks.fill(kAllLayers);
+    b2.SetContactFilter(this);
+    b2.SetContactListener(this);
+    b2.SetAllowSleeping(true);
+}
+
+bool Physics2DWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    return a && b && layersMeet(a->builtLayer_, b->builtLayer_);
+}
+
+void Physics2DWorld::Impl::BeginContact(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    if (!a || !b) return;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    Vec2 p = fromB2(wm.points[0]);
+    begun.push_back({a, b, pointVelocity(fa->GetBody(), p) - pointVelocity(fb->GetBody(), p)});
+}
+
+void Physics2DWorld::Impl::flush() {
+    if (locked()) return;
+    for (b2Fixture* f : doomed) f->GetBody()->DestroyFixture(f);
+    doomed.clear();
+    if (matrixDirty) {
+        matrixDirty = false;
+        for (Collider2D* c : colliders)
+            for (b2Fixture* f : c->fixtures_) f->Refilter();
+    }
+    for (Rigidbody2D* rb : bodies) {
+        if (rb->settingsDirty_) rb->applySettings();
+        rb->pullTransform();
+    }
+    for (Collider2D* c : colliders) c->sync();
+    for (Rigidbody2D* rb : bodies)
+        if (rb->massDirty_) rb->applyMass();
+}
+
+void Physics2DWorld::Impl::collectPairs() {
+    scratch.clear();
+    for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) continue;  // triggers are found by overlap
+        Pair p;
+        p.a = colliderOf(fa);
+        p.b = colliderOf(fb);
+        if (!p.a || !p.b || p.a == p.b) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        int n = std::max(1, c->GetManifold()->pointCount);
+        for (int i = 0; i < n; ++i) p.point += fromB2(wm.points[i]) / float(n);
+        p.normal = fromB2(wm.normal);
+        p.relativeVelocity = pointVelocity(fa->GetBody(), p.point) - pointVelocity(fb->GetBody(), p.point);
+        if (p.b->serial_ < p.a->serial_) {
+            std::swap(p.a, p.b);
+            p.normal = -p.normal;
+            p.relativeVelocity = -p.relativeVelocity;
+        }
+        scratch.push_back(p);
+    }
+    collectTriggerPairs();
+    std::sort(scratch.begin(), scratch.end(), pairLess);
+    scratch.erase(std::unique(scratch.begin(), scratch.end(), samePair), scratch.end());
+    diffPairs();
+}
+
+// Box2D reports sensors only against dynamic bodies; triggers here also meet kinematic
+// bodies and static colliders (as long as one side has a non-static body), so they are
+// found by testing each trigger's shapes against what its bounds overlap.
+void Physics2DWorld::Impl::collectTriggerPairs() {
+    for (Collider2D* t : colliders) {
+        if (!t->trigger_) continue;
+        for (b2Fixture* f : t->fixtures_) {
+            b2Body* bt = f->GetBody();
+            if (!bt->IsEnabled()) continue;
+            found.clear();
+            queryBox(f->GetAABB(0));
+            for (b2Fixture* g : found) {
+                Collider2D* o = colliderOf(g);
+                b2Body* bo = g->GetBody();
+                if (!o || o == t || bo == bt || !bo->IsEnabled()) continue;
+                if (bt->GetType() == b2_staticBody && bo->GetType() == b2_staticBody) continue;
+                if (!layersMeet(t->builtLayer_, o->builtLayer_)) continue;
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, bt->GetTransform(), bo->GetTransform()))
+                    continue;
+                Pair p;
+                p.a = t->serial_ < o->serial_ ? t : o;
+                p.b = p.a == t ? o : t;
+                p.trigger = true;
+                scratch.push_back(p);
+            }
+        }
+    }
+}
+
+void Physics2DWorld::Impl::diffPairs() {
+    events.clear();
+    auto impact = [&](Pair& p) {
+        for (const Begun& b : begun) {
+            if (b.a == p.a && b.b == p.b) p.relativeVelocity = b.relativeVelocity;
+            else if (b.a == p.b && b.b == p.a) p.relativeVelocity = -b.relativeVelocity;
+            else continue;
+            return;
+        }
+    };
+    std::size_t i = 0, j = 0;
+    while (i < touching.size() || j < scratch.size()) {
+        bool takeOld = j == scratch.size() || (i < touching.size() && pairLess(touching[i], scratch[j]));
+        bool takeNew = i == touching.size() || (j < scratch.size() && pairLess(scratch[j], touching[i]));
+        if (takeOld) {
+            if (touching[i].announced) events.push_back({Phase::Exit, touching[i]});
+            ++i;
+        } else if (takeNew) {
+            impact(scratch[j]);
+            events.push_back({Phase::Enter, scratch[j]});
+            ++j;
+        } else {
+            if (touching[i].trigger != scratch[j].trigger) {  // a collider switched kind
+                if (touching[i].announced) events.push_back({Phase::Exit, touching[i]});
+                events.push_back({Phase::Enter, scratch[j]});
+            } else {
+                scratch[j].announced = touching[i].announced;
+                events.push_back({scratch[j].announced ? Phase::Stay : Phase::Enter, scratch[j]});
+            }
+            ++i;
+            ++j;
+        }
+    }
+    touching.swap(scratch);
+    scratch.clear();
+    begun.clear();
+}
+
+const Physics2DWorld::Impl::Pair* Physics2DWorld::Impl::findTouching(const Collider2D& a,
+                                                                     const Collider2D& b) const {
+    for (const Pair& p : touching)
+        if ((p.a == &a && p.b == &b) || (p.a == &b && p.b == &a)) return &p;
+    return nullptr;
+}
+
+void Physics2DWorld::Impl::dispatch() {
+    dispatching = true;
+    // Hooks may disable colliders, which queues their exits at the end of this list.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        Event e = events[i];
+        if (e.phase != Phase::Exit) {
+            auto* live = const_cast<Pair*>(findTouching(*e.pair.a, *e.pair.b));
+            if (!live || live->trigger != e.pair.trigger) continue;  // ended by an earlier hook
+            if (e.phase == Phase::Enter) live->announced = true;
+        }
+        deliver(e);
+    }
+    events.clear();
+    dispatching = false;
+}
+
+void Physics2DWorld::Impl::purge(Collider2D& c) {
+    std::vector<Event> ended;
+    auto gone = [&](const Pair& p) { return p.a == &c || p.b == &c; };
+    for (const Pair& p : touching)
+        if (gone(p) && p.announced) ended.push_back({Phase::Exit, p});
+    touching.erase(std::remove_if(touching.begin(), touching.end(), gone), touching.end());
+    for (Event& e : ended) {
+        if (dispatching) events.push_back(e);
+        else deliver(e);
+    }
+}
+
+void Physics2DWorld::Impl::deliver(const Event& e) {
+    deliverSide(e.phase, e.pair, true);
+    deliverSide(e.phase, e.pair, false);
+}
+
+void Physics2DWorld::Impl::deliverSide(Phase phase, const Pair& p, bool sideA) {
+    Collider2D& self = sideA ? *p.a : *p.b;
+    Collider2D& other = sideA ? *p.b : *p.a;
+    Collision2D col;
+    col.collider = &other;
+    col.ownCollider = &self;
+    if (phase != Phase::Exit) {
+        col.point = p.point;
+        col.normal = sideA ? -p.normal : p.normal;
+    }
+    col.relativeVelocity = sideA ? p.relativeVelocity : -p.relativeVelocity;
+
+    GameObject* targets[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+        targets[1] = &rb->gameObject();
+    for (GameObject* obj : targets) {
+        if (!obj) continue;
+        for (std::size_t i = 0; i < obj->componentCount(); ++i) {
+            Component& comp = obj->componentAt(i);
+            auto* h = dynamic_cast<ContactHandler2D*>(&comp);
+            if (!h || !comp.isActiveAndEnabled()) continue;
+            switch (phase) {
+                case Phase::Enter:
+                    p.trigger ? h->onTriggerEnter2D(other) : h->onCollisionEnter2D(col);
+                    break;
+                case Phase::Stay:
+                    p.trigger ? h->onTriggerStay2D(other) : h->onCollisionStay2D(col);
+                    break;
+                case Phase::Exit:
+                    p.trigger ? h->onTriggerExit2D(other) : h->onCollisionExit2D(col);
+                    break;
+            }
+        }
+    }
+}
+
+void Physics2DWorld::Impl::queryBox(b2AABB box) {
+    FixtureCollector collect;
+    collect.out = &found;
+    b2.QueryAABB(&collect, box);
+}
+
+void Physics2DWorld::Impl::gatherPoint(Vec2 p, LayerMask mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    const float r = kEdgePointRadius;
+    found.clear();
+    b2AABB box;
+    box.lowerBound = toB2(p - Vec2{r, r});
+    box.upperBound = toB2(p + Vec2{r, r});
+    queryBox(box);
+    for (b2Fixture* f : found) {
+        Collider2D* c = colliderOf(f);
+        if (!c || !c->inPhysics_ || !(mask & layerBit(c->gameObject().layer()))) continue;
+        if (!fixtureContains(f, p)) continue;
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    sortTopmost(out);
+}
+
+void Physics2DWorld::Impl::sortTopmost(std::vector<Collider2D*>& list) const {
+    std::sort(list.begin(), list.end(), [](Collider2D* x, Collider2D* y) {
+        float zx = x->transform().position().z, zy = y->transform().position().z;
+        if (zx != zy) return zx > zy;
+        return x->serial_ > y->serial_;
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Physics2DWorld
+
+Physics2DWorld::Physics2DWorld(World* world)
+    : impl_(std::make_unique<Impl>(world ? world : World::current())) {}
+
+Physics2DWorld::~Physics2DWorld() = default;
+
+Vec2 Physics2DWorld::gravity() const { return fromB2(impl_->b2.GetGravity()); }
+void Physics2DWorld::setGravity(Vec2 g) { impl_->b2.SetGravity(toB2(g)); }
+
+void Physics2DWorld::ignoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+    auto set = [&](int x, int y) {
+        if (ignore) impl_->masks[std::size_t(x)] &= ~layerBit(y);
+        else impl_->masks[std::size_t(x)] |= layerBit(y);
+    };
+    set(a, b);
+    set(b, a);
+    impl_->matrixDirty = true;
+}
+
+bool Physics2DWorld::getIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+    return !impl_->layersMeet(a, b);
+}
+
+LayerMask Physics2DWorld::layerCollisionMask(int layer) const {
+    return layer >= 0 && layer < kLayerCount ? impl_->masks[std::size_t(layer)] : 0;
+}
+
+void Physics2DWorld::syncTransforms() { impl_->flush(); }
+
+Collider2D* Physics2DWorld::overlapPoint(Vec2 point, LayerMask mask) {
+    impl_->flush();
+    impl_->gatherPoint(point, mask, impl_->hits);
+    return impl_->hits.empty() ? nullptr : impl_->hits.front();
+}
+
+std::vector<Collider2D*> Physics2DWorld::overlapPointAll(Vec2 point, LayerMask mask) {
+    std::vector<Collider2D*> out;
+    overlapPointAll(point, out, mask);
+    return out;
+}
+
+void Physics2DWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out, LayerMask mask) {
+    impl_->flush();
+    impl_->gatherPoint(point, mask, out);
+}
+
+Collider2D* Physics2DWorld::overlapCircle(Vec2 center, float radius, LayerMask mask) {
+    impl_->flush();
+    if (!(radius > 0)) return overlapPoint(center, mask);
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    circle.m_p = toB2(center);
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    circle.ComputeAABB(&box, identity, 0);
+    impl_->found.clear();
+    impl_->queryBox(box);
+    auto& out = impl_->hits;
+    out.clear();
+    for (b2Fixture* f : impl_->found) {
+        Collider2D* c = colliderOf(f);
+        if (!c || !c->inPhysics_ || !(mask & layerBit(c->gameObject().layer()))) continue;
+        if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) continue;
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    impl_->sortTopmost(out);
+    return out.empty() ? nullptr : out.front();
+}
+
+std::optional<RaycastHit2D> Physics2DWorld::raycast(Vec2 origin, Vec2 direction, float distance,
+                                                    LayerMask mask) {
+    Vec2 dir = direction.normalized();
+    if (Collider2D* inside = overlapPoint(origin, mask)) return RaycastHit2D{inside, origin, -dir, 0};
+    if (dir == Vec2{} || !(distance > 0)) return std::nullopt;
+    float length = std::min(distance, kMaxRayDistance);
+    ClosestRay ray;
+    ray.mask = mask;
+    impl_->b2.RayCast(&ray, toB2(origin), toB2(origin + dir * length));
+    if (!ray.best) return std::nullopt;
+    return RaycastHit2D{colliderOf(ray.best), fromB2(ray.point), fromB2(ray.normal), ray.fraction * length};
+}
+
+std::optional<SceneHit> Physics2DWorld::raycastScreen(Vec2 screenPos) {
+    World* w = impl_->world ? impl_->world : World::current();
+    Camera* cam = w ? Camera::main(*w) : nullptr;
+    if (!cam) return std::nullopt;
+    Vec2 p = cam->screenToWorldPoint(screenPos).xy();
+    Collider2D* top = overlapPoint(p);
+    if (!top) return std::nullopt;
+    float z = top->transform().position().z;
+    SceneHit hit;
+    hit.object = top->gameObject().handle();
+    hit.worldPoint = {p.x, p.y, z};
+    hit.distance = 0;
+    hit.order = int(std::lround(std::clamp(z * 1000.0f, -1e9f, 1e9f)));
+    return hit;
+}
+
+void Physics2DWorld::physicsStep(float dt) {
+    Impl& m = *impl_;
+    m.flush();
+    for (Rigidbody2D* rb : m.bodies) rb->beginStep(dt);
+    m.begun.clear();
+    m.b2.Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* rb : m.bodies) {
+        rb->endStep();
+        rb->pushTransform();
+    }
+    m.collectPairs();
+}
+
+void Physics2DWorld::afterPhysicsStep() { impl_->dispatch(); }
+
+}  // namespace eng

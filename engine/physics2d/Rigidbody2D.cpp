@@ -1,0 +1,253 @@
+#include "engine/physics2d/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/physics2d/Physics2DWorldImpl.h"
+
+namespace eng {
+
+namespace {
+
+b2BodyType bodyTypeOf(BodyType2D t) {
+    switch (t) {
+        case BodyType2D::Kinematic: return b2_kinematicBody;
+        case BodyType2D::Static: return b2_staticBody;
+        case BodyType2D::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+}  // namespace
+
+void Rigidbody2D::onCreated() {
+    physics_ = world().system<Physics2DWorld>();
+    if (!physics_) {
+        log::warn("Rigidbody2D on '" + gameObject().name() +
+                  "': the world has no Physics2DWorld; add one with world.addSystem<Physics2DWorld>()");
+        return;
+    }
+    b2BodyDef def;
+    def.type = bodyTypeOf(type_);
+    Vec3 p = transform().position();
+    def.position.Set(p.x, p.y);
+    def.angle = transform().eulerAngles().z * kDegToRad;
+    def.enabled = false;  // switched on by onEnable
+    def.linearVelocity = toB2(velocity_);
+    def.angularVelocity = angularVelocity_ * kDegToRad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    body_ = physics_->impl_->b2.CreateBody(&def);
+    syncedPos_ = p.xy();
+    syncedAngle_ = transform().eulerAngles().z;
+    physics_->impl_->bodies.push_back(this);
+    settingsDirty_ = true;
+}
+
+void Rigidbody2D::onEnable() { applySettings(); }
+void Rigidbody2D::onDisable() { applySettings(); }
+
+void Rigidbody2D::onDestroy() {
+    if (!physics_ || !body_) return;
+    auto& m = *physics_->impl_;
+    for (Collider2D* c : m.colliders)
+        if (c->body_ == this) c->detachFromBody();
+    m.b2.DestroyBody(body_);
+    body_ = nullptr;
+    m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), this), m.bodies.end());
+}
+
+void Rigidbody2D::applySettings() {
+    if (!body_ || physics_->impl_->locked()) {
+        settingsDirty_ = true;
+        return;
+    }
+    settingsDirty_ = false;
+    if (body_->GetType() != bodyTypeOf(type_)) body_->SetType(bodyTypeOf(type_));
+    bool on = isActiveAndEnabled() && simulated_;
+    if (body_->IsEnabled() != on) body_->SetEnabled(on);
+    body_->SetGravityScale(gravityScale_);
+    body_->SetFixedRotation(freezeRotation_);
+    body_->SetLinearDamping(drag_);
+    body_->SetAngularDamping(angularDrag_);
+    applyMass();
+}
+
+void Rigidbody2D::applyMass() {
+    massDirty_ = false;
+    if (!body_ || physics_->impl_->locked()) {
+        massDirty_ = true;
+        return;
+    }
+    body_->ResetMassData();
+    if (autoMass_ || body_->GetType() != b2_dynamicBody) return;
+    b2MassData md;
+    body_->GetMassData(&md);
+    float scale = md.mass > 0 ? mass_ / md.mass : 1.0f;
+    md.mass = mass_;
+    md.I *= scale;
+    body_->SetMassData(&md);
+}
+
+void Rigidbody2D::pullTransform() {
+    if (!body_) return;
+    Transform& t = transform();
+    Vec2 p = t.position().xy();
+    float a = t.eulerAngles().z;
+    if (p == syncedPos_ && a == syncedAngle_) return;
+    body_->SetTransform(toB2(p), a * kDegToRad);
+    body_->SetAwake(true);
+    syncedPos_ = p;
+    syncedAngle_ = a;
+}
+
+void Rigidbody2D::pushTransform() {
+    if (!body_ || !body_->IsEnabled() || body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
+    Transform& t = transform();
+    b2Vec2 bp = body_->GetPosition();
+    float z = t.position().z;
+    t.setPosition({bp.x, bp.y, z});
+    Vec3 e = t.eulerAngles();
+    float deg = body_->GetAngle() * kRadToDeg;
+    float diff = std::remainder(deg - e.z, 360.0f);
+    if (std::fabs(diff) > 1e-4f) t.setEulerAngles({e.x, e.y, e.z + diff});
+    syncedPos_ = t.position().xy();
+    syncedAngle_ = t.eulerAngles().z;
+}
+
+void Rigidbody2D::beginStep(float dt) {
+    if (!body_ || (!movePos_ && !moveAngle_)) return;
+    if (type_ != BodyType2D::Kinematic || dt <= 0) {
+        body_->SetTransform(movePos_ ? toB2(*movePos_) : body_->GetPosition(),
+                            moveAngle_ ? *moveAngle_ * kDegToRad : body_->GetAngle());
+        body_->SetAwake(true);
+        movePos_.reset();
+        moveAngle_.reset();
+        return;
+    }
+    velocityBeforeMove_ = fromB2(body_->GetLinearVelocity());
+    angularBeforeMove_ = body_->GetAngularVelocity();
+    if (movePos_) body_->SetLinearVelocity(toB2((*movePos_ - fromB2(body_->GetPosition())) / dt));
+    if (moveAngle_) body_->SetAngularVelocity(std::remainder(*moveAngle_ * kDegToRad - body_->GetAngle(), 2 * kPi) / dt);
+    body_->SetAwake(true);
+}
+
+void Rigidbody2D::endStep() {
+    if (!body_ || (!movePos_ && !moveAngle_)) return;
+    if (movePos_) body_->SetLinearVelocity(toB2(velocityBeforeMove_));
+    if (moveAngle_) body_->SetAngularVelocity(angularBeforeMove_);
+    movePos_.reset();
+    moveAngle_.reset();
+}
+
+void Rigidbody2D::setBodyType(BodyType2D type) {
+    if (type_ == type) return;
+    type_ = type;
+    applySettings();
+}
+
+void Rigidbody2D::setSimulated(bool on) {
+    if (simulated_ == on) return;
+    simulated_ = on;
+    applySettings();
+}
+
+Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
+
+void Rigidbody2D::setVelocity(Vec2 v) {
+    velocity_ = v;
+    if (!body_) return;
+    body_->SetLinearVelocity(toB2(v));
+    if (v != Vec2{}) body_->SetAwake(true);
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
+
+void Rigidbody2D::setAngularVelocity(float dps) {
+    angularVelocity_ = dps;
+    if (!body_) return;
+    body_->SetAngularVelocity(dps * kDegToRad);
+    if (dps != 0) body_->SetAwake(true);
+}
+
+void Rigidbody2D::setGravityScale(float s) {
+    gravityScale_ = s;
+    applySettings();
+    if (body_) body_->SetAwake(true);
+}
+
+float Rigidbody2D::mass() const {
+    if (autoMass_) return body_ ? body_->GetMass() : 0.0f;
+    return mass_;
+}
+
+void Rigidbody2D::setMass(float m) {
+    if (!(m > 0) || !std::isfinite(m)) {
+        log::warn("Rigidbody2D on '" + gameObject().name() + "': mass must be positive; kept " +
+                  std::to_string(mass_));
+        return;
+    }
+    mass_ = m;
+    applyMass();
+}
+
+void Rigidbody2D::setUseAutoMass(bool on) {
+    autoMass_ = on;
+    applyMass();
+}
+
+void Rigidbody2D::setFreezeRotation(bool on) {
+    freezeRotation_ = on;
+    applySettings();
+}
+
+void Rigidbody2D::setDrag(float d) {
+    drag_ = std::max(0.0f, d);
+    applySettings();
+}
+
+void Rigidbody2D::setAngularDrag(float d) {
+    angularDrag_ = std::max(0.0f, d);
+    applySettings();
+}
+
+Vec2 Rigidbody2D::position() const {
+    return body_ ? fromB2(body_->GetPosition()) : transform().position().xy();
+}
+
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * kRadToDeg : transform().eulerAngles().z;
+}
+
+void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
+    if (!body_ || type_ != BodyType2D::Dynamic) return;
+    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(toB2(force), true);
+    else body_->ApplyForceToCenter(toB2(force), true);
+}
+
+void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
+    if (!body_ || type_ != BodyType2D::Dynamic) return;
+    if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
+    else body_->ApplyTorque(torque, true);
+}
+
+void Rigidbody2D::movePosition(Vec2 p) { movePos_ = p; }
+void Rigidbody2D::moveRotation(float degrees) { moveAngle_ = degrees; }
+
+bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
+void Rigidbody2D::wakeUp() {
+    if (body_) body_->SetAwake(true);
+}
+
+bool Rigidbody2D::isTouching(const Collider2D& other) const {
+    if (!physics_) return false;
+    for (const auto& p : physics_->impl_->touching)
+        if ((p.a == &other && p.b->body_ == this) || (p.b == &other && p.a->body_ == this)) return true;
+    return false;
+}
+
+}  // namespace eng
