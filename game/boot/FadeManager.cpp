@@ -16,11 +16,16 @@ void FadeManager::onDisable() { connection_.disconnect(); }
 void FadeManager::InitiateFade(bool fadeIn, float duration, eng::Color /*desiredColor*/) {
     // The running fade stops where it stands and the new one starts from its own end.
     world().tweens().killTweensOf(eng::TweenTarget(*this));
-    color_ = eng::Color::black().withAlpha(fadeIn ? 0.0f : 1.0f);
+    setColor(eng::Color::black().withAlpha(fadeIn ? 0.0f : 1.0f));
     target_ = fadeIn ? 1.0f : 0.0f;
     world().tweens().tweenColor(
-        eng::TweenTarget(*this), [this] { return color_; }, [this](eng::Color c) { color_ = c; },
+        eng::TweenTarget(*this), [this] { return color_; }, [this](eng::Color c) { setColor(c); },
         eng::Color::black().withAlpha(target_), duration);
+}
+
+void FadeManager::setColor(eng::Color c) {
+    color_ = c;
+    if (auto* image = _imageComponent.get()) image->setColor(c);
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // picture is revealed) and moves the overlay's alpha to the other end over the duration.
 // The overlay is always black; the requested colour is not used.
 //
-// The overlay's colour is kept here and tweened (the tweening facility's default ease);
-// until the UI image exists, whatever draws the overlay reads overlayColor().
+// The overlay's colour is kept here, tweened with the tweening facility's default ease, and
+// written to the overlay image when one is set.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Image.h"
 #include "game/boot/FadeChannelSO.h"
 
 namespace game {
@@ -16,6 +18,7 @@ namespace game {
 class FadeManager : public eng::Component {
 public:
     FadeChannelSO* _fadeChannelSO = nullptr;
+    eng::Handle<eng::Image> _imageComponent;  // the full-screen overlay; may be empty
 
     void InitiateFade(bool fadeIn, float duration, eng::Color desiredColor);
 
@@ -28,6 +31,8 @@ protected:
     void onDisable() override;
 
 private:
+    void setColor(eng::Color c);
+
     Multicast<bool, float, eng::Color>::Connection connection_;
     eng::Color color_ = eng::Color::black().withAlpha(0);
     float target_ = 0;

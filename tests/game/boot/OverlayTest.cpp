@@ -20,10 +20,13 @@ protected:
         obj.setActive(false);
         auto& f = obj.addComponent<FadeManager>();
         f._fadeChannelSO = &fades;
+        image = &obj.addComponent<eng::Image>();
+        f._imageComponent = image->handle<eng::Image>();
         obj.setActive(true);
         return f;
     }
     FadeChannelSO fades;
+    eng::Image* image = nullptr;
 };
 
 TEST_F(OverlayTest, AFadeGoesFromOneEndToTheOtherOverItsDuration) {
@@ -37,6 +40,8 @@ TEST_F(OverlayTest, AFadeGoesFromOneEndToTheOtherOverItsDuration) {
     EXPECT_FLOAT_EQ(f.overlayColor().a, 1.0f);
     EXPECT_EQ(f.overlayColor().r, 0.0f) << "always black";
     EXPECT_FALSE(f.isFading());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color(), eng::Color::black()) << "the overlay image follows";
 }
 
 TEST_F(OverlayTest, ARequestDuringAFadeRestartsFromItsOwnEnd) {
