@@ -10,6 +10,8 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "engine/core/World.h"
+#include "game/boot/ContentFolder.h"
+#include "game/boot/Scenes.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/ui/EventSystem.h"
@@ -106,6 +108,8 @@ int run(const RunOptions& o) {
         windowInput = std::make_unique<eng::SdlInputBackend>(
             world, [d = display.get()](eng::Vec2 w) { return d->windowToView(w); });
     ShotQueue shots(o.shots);
+    if (!o.contentDir.empty()) world.assets().get<game::ContentFolderSO>(game::ContentFolderSO::kAssetName).path = o.contentDir;
+    game::registerGameScenes(world);  // first: the game's first scene has build index 0
     registerGalleryScene(world);
 
     if (!world.scenes().isRegistered(o.scene)) {

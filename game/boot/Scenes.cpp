@@ -2,7 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "game/boot/BoolEventChannelSO.h"
+#include "game/boot/BootVisuals.h"
 #include "game/boot/ContentFolder.h"
 #include "game/boot/FadeChannelSO.h"
 #include "game/boot/FadeManager.h"
@@ -21,7 +23,10 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelCatalogueSO.h"
 #include "game/flow/LevelConfigs.h"
+#include "game/flow/Services.h"
 #include "game/input/GameInputController.h"
+#include "game/save/DataManager.h"
+#include "game/save/DataManagerProgress.h"
 
 namespace game {
 
@@ -51,7 +56,7 @@ void buildLoadingScreen(eng::World& w) {
     auto& root = w.createObject("LoadingScreen");
     root.setActive(false);  // wire the fields before it subscribes
     auto& ui = w.createObject("LoadingInterface", &root);
-    w.createObject("Spinner", &ui).addComponent<SpinningUI>();
+    buildLoadingScreenView(w, ui).addComponent<SpinningUI>();
     ui.setActive(false);  // shown on request only
     auto& manager = root.addComponent<LoadingScreenManager>();
     manager._ToggleLoadingScreen = &w.assets().get<BoolEventChannelSO>(channels::kToggleLoadingScreen);
@@ -75,8 +80,12 @@ void buildPersistentManagers(eng::World& w, eng::Scene&) {
 
     auto& overlay = w.createObject("FadeOverlay");
     overlay.setActive(false);
-    overlay.addComponent<FadeManager>()._fadeChannelSO = &w.assets().get<FadeChannelSO>(channels::kFadeRequest);
+    auto& fade = overlay.addComponent<FadeManager>();
+    fade._fadeChannelSO = &w.assets().get<FadeChannelSO>(channels::kFadeRequest);
+    fade._imageComponent = buildFadeOverlayImage(w, overlay).handle<eng::Image>();
     overlay.setActive(true);
+
+    w.createObject("DataManager").addComponent<DataManager>();
 }
 
 void buildGameplay(eng::World& w, eng::Scene&) {
@@ -109,6 +118,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
 }  // namespace
 
 void registerGameScenes(eng::World& world) {
+    // The save record backs the session unless a test or tool has put another in place.
+    if (!findService<IProgressRecord>(world)) installService<IProgressRecord>(world, std::make_shared<DataManagerProgress>());
     world.scenes().registerScene(scenes::kInitialization, buildInitialization);
     world.scenes().registerScene(scenes::kPersistentManagers, buildPersistentManagers);
     world.scenes().registerScene(scenes::kGameplay, buildGameplay);
