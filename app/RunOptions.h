@@ -24,6 +24,7 @@ struct RunOptions {
     std::string script;             // scripted input file
     std::vector<Shot> shots;
     bool cheats = false;
+    bool standInLevels = false;    // every level a stand-in card
 };
 
 // Parses argv; returns nothing (after printing help or an error) when the program should

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/gallery/GalleryScene.h"
+#include "app/standins/StandIns.h"
 #include "engine/core/World.h"
 #include "game/boot/ContentFolder.h"
 #include "game/boot/Scenes.h"
@@ -111,6 +112,7 @@ int run(const RunOptions& o) {
     if (!o.contentDir.empty()) world.assets().get<game::ContentFolderSO>(game::ContentFolderSO::kAssetName).path = o.contentDir;
     game::registerGameScenes(world);  // first: the game's first scene has build index 0
     registerGalleryScene(world);
+    installStandIns(world, o.headless && o.script.empty(), o.standInLevels);
 
     if (!world.scenes().isRegistered(o.scene)) {
         eng::log::error("Unknown scene '" + o.scene + "'.");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/boot/BoolEventChannelSO.h"
 #include "game/boot/BootVisuals.h"
@@ -89,6 +90,11 @@ void buildPersistentManagers(eng::World& w, eng::Scene&) {
 }
 
 void buildGameplay(eng::World& w, eng::Scene&) {
+    auto& camera = w.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<eng::Camera>().backgroundColor = eng::Color::rgb(0xF3F0FA);
+
     auto& configs = w.createObject("LevelConfigs").addComponent<LevelConfigs>();
     auto& folder = w.assets().get<ContentFolderSO>(ContentFolderSO::kAssetName);
     auto& catalogue = w.assets().get<LevelCatalogueSO>(LevelCatalogueSO::kAssetName);

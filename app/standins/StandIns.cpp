@@ -1,0 +1,114 @@
+#include "app/standins/StandIns.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/standins/StandInCard.h"
+#include "engine/core/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/IUIManager.h"
+#include "game/flow/LevelInfoSO.h"
+#include "game/flow/LevelKindRegistry.h"
+#include "game/flow/Services.h"
+#include "game/flow/TypeLevel.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kCardOrder = 500;
+constexpr float kAutoplayDelay = 1.5f;
+
+// How the stand-ins behave for this run.
+struct StandInStateSO : eng::DataAsset {
+    bool autoplay = false;
+    int levelsAutoplayed = 0;  // even: win the next stand-in level, odd: lose it
+};
+
+StandInStateSO& state(eng::World& w) { return w.assets().get<StandInStateSO>("StandIns"); }
+
+// Presses a card's action after a wait, once.
+class Autopress : public eng::Component {
+public:
+    explicit Autopress(std::function<void()> action) : action_(std::move(action)) {}
+
+protected:
+    void start() override { startRoutine(run()); }
+
+private:
+    eng::Routine run() {
+        co_await eng::WaitSeconds{kAutoplayDelay};
+        action_();
+    }
+    std::function<void()> action_;
+};
+
+// Runs `action` and takes the card down.
+std::function<void()> andClose(eng::GameObject& card, std::function<void()> action) {
+    auto h = card.handle();
+    return [h, action = std::move(action)] {
+        if (h) h->destroy();
+        action();
+    };
+}
+
+void reload() {
+    if (auto* m = game::GamePlayManager::I()) m->ReloadGame();
+}
+
+void showStandInLevel(const game::LevelStart& s) {
+    std::string kind = game::typeLevelName(s.level.TypeLevel);
+    eng::log::info("Stand-in level for \"" + kind + "\"");
+    auto win = [] { if (auto* m = game::GamePlayManager::I()) m->GameWin(); };
+    auto lose = [] { if (auto* m = game::GamePlayManager::I()) m->GameOver(); };
+    auto& card = buildCard(s.world, "StandInLevel",
+                           {"🚧", kind + " level", "This level is a stand-in for now.\nSkip it, or lose it to retry.",
+                            {"Skip", win, true}, {"Lose", lose, false}},
+                           kCardOrder);
+    auto& st = state(s.world);
+    if (st.autoplay) {
+        bool winNext = st.levelsAutoplayed++ % 2 == 0;
+        card.addComponent<Autopress>(andClose(card, winNext ? std::function<void()>(win) : lose));
+    }
+}
+
+class StandInResults final : public game::IUIManager {
+public:
+    explicit StandInResults(eng::World& w) : world_(&w) {}
+
+    void Show(game::PanelKind panel) override {
+        CardContent c;
+        switch (panel) {
+            case game::PanelKind::GameWin: c = {"🎉", "Level complete!", "On to the next one.", {"Next", reload}, {}}; break;
+            case game::PanelKind::Map: c = {"💬", "Chat won!", "The story goes on.", {"Next", reload}, {}}; break;
+            case game::PanelKind::GameOver: c = {"😵", "Level failed", "Give it another go.", {"Try again", reload}, {}}; break;
+            case game::PanelKind::Rating: return;
+        }
+        auto& card = buildCard(*world_, "StandInResult", c, kCardOrder + 1);
+        if (state(*world_).autoplay) card.addComponent<Autopress>(andClose(card, reload));
+    }
+    void Hide(game::PanelKind) override {}
+    void CheckShowRating() override {}
+
+private:
+    eng::World* world_;
+};
+
+}  // namespace
+
+void installStandIns(eng::World& world, bool autoplay, bool everyKind) {
+    state(world).autoplay = autoplay;
+    auto& registry = world.assets().get<game::LevelKindRegistrySO>(game::LevelKindRegistrySO::kAssetName);
+    for (int v = 0; v < game::kTypeLevelCount; ++v) {
+        auto kind = *game::typeLevelFromValue(v);
+        if (everyKind || !registry.Find(kind)) registry.Register(kind, showStandInLevel);
+    }
+    if (!game::findService<game::IUIManager>(world))
+        game::installService<game::IUIManager>(world, std::make_shared<StandInResults>(world));
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+# Runs the game headless for 20 seconds in a fresh data folder and checks the run's log
+# and its save file.
+file(REMOVE_RECURSE "${DATA}")
+execute_process(COMMAND "${GAME}" --headless --seconds 20 --stand-in-levels --data-dir "${DATA}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the game exited with ${rc}:\n${out}\n${err}")
+endif()
+file(READ "${DATA}/save.mygame" save)
+set(expected [[{"Level":2,"LevelSpecial":0,"Coin":0,"NamePlayer":"","IsHapic":true,"IsSound":true,"IsMusic":true,"IsMasterSound":true,"LevelByGameTypes":{"0":1,"4":1}}]])
+if(NOT save STREQUAL expected)
+  message(FATAL_ERROR "save file differs:\n  got      ${save}\n  expected ${expected}")
+endif()
+file(READ "${DATA}/log.txt" log)
+string(REGEX MATCHALL "Stand-in level for \"[A-Za-z]+\"" levels "${log}")
+list(LENGTH levels played)
+if(played LESS 4)
+  message(FATAL_ERROR "expected at least four levels in 20 s (win, loss, retry win, loss), saw ${played}:\n${log}")
+endif()
+message(STATUS "headless run: ${played} levels, save file as expected")
