@@ -113,16 +113,20 @@ bool SequenceRunner::due(const Entry& e, bool endOfFrame) const {
     }
 }
 
-void SequenceRunner::resumeFrameWaits() {
-    walking_ = true;
+void SequenceRunner::resumeDue(bool endOfFrame) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.dead || ownerGone(e)) {
             e.dead = true;
             continue;
         }
-        if (due(e, false)) advance(entries_[i]);
+        if (due(e, endOfFrame)) advance(entries_[i]);
     }
+}
+
+void SequenceRunner::resumeFrameWaits() {
+    walking_ = true;
+    resumeDue(false);
     // Delayed calls, on game time.
     double now = clock_->time();
     for (std::size_t i = 0; i < delayed_.size(); ++i) {
@@ -144,14 +148,7 @@ void SequenceRunner::resumeFrameWaits() {
 
 void SequenceRunner::resumeEndOfFrame() {
     walking_ = true;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (e.dead || ownerGone(e)) {
-            e.dead = true;
-            continue;
-        }
-        if (due(e, true)) advance(entries_[i]);
-    }
+    resumeDue(true);
     walking_ = false;
     sweep();
 }

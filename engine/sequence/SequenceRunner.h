@@ -62,6 +62,7 @@ private:
     void advance(Entry& e);          // resumes the top until it waits again or ends
     void arm(Entry& e);              // records when the top's new wait is due
     bool due(const Entry& e, bool endOfFrame) const;
+    void resumeDue(bool endOfFrame);  // advances every live routine whose wait is over
     void destroyStack(Entry& e);
     void sweep();
 
