@@ -5,6 +5,14 @@
 
 namespace eng::sdk {
 
+namespace {
+// 1 rather than 1.0, so the message reads as the file is written.
+std::string numberText(double d) {
+    if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string((long long)d);
+    return nlohmann::json(d).dump();
+}
+}  // namespace
+
 FieldReader::FieldReader(const nlohmann::json& node, std::string file)
     : node_(&node), state_(std::make_shared<State>(State{std::move(file), {}})) {
     if (!node.is_object()) fail({}, "must be a JSON object");
@@ -47,8 +55,8 @@ void FieldReader::number(std::string_view key, double& out, double min, double m
     if (!v->is_number()) return fail(key, "must be a number (got " + v->dump() + ")");
     double d = v->get<double>();
     if (!std::isfinite(d) || d < min || d > max)
-        return fail(key, "must be between " + nlohmann::json(min).dump() + " and " +
-                             nlohmann::json(max).dump() + " (got " + v->dump() + ")");
+        return fail(key, "must be between " + numberText(min) + " and " + numberText(max) + " (got " +
+                             v->dump() + ")");
     out = d;
 }
 
