@@ -1,0 +1,437 @@
+// Index: colour and coordinate helpers; the caches (pictures with their half-size levels,
+// text runs); quads; shapes; polylines and triangles; clipping; text; off-screen targets
+// and masking.
+#include "engine/render/Renderer2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "engine/platform/Log.h"
+#include "engine/render/ShapePictures.h"
+#include "engine/render/text/FontCache.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kShapeSize = 512;          // largest level of a shape picture
+constexpr int kTextKeepFrames = 600;     // text pictures unused this long are released
+constexpr int kTargets = 3;
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+struct SvHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// A picture and its half-size copies, largest first.
+struct Picture {
+    std::vector<Texture> levels;
+    // The level to draw at `pixels` wide: the smallest one still at least that wide.
+    const Texture* levelFor(float pixels) const {
+        if (levels.empty()) return nullptr;
+        const Texture* best = &levels.front();
+        for (const auto& t : levels)
+            if (float(t.width()) >= pixels) best = &t;
+        return best;
+    }
+};
+
+struct TextEntry {
+    Texture texture;
+    std::uint64_t lastUsed = 0;
+};
+
+}  // namespace
+
+struct Renderer2D::Impl {
+    Renderer2D& self;
+    std::unordered_map<std::string, Picture> pictures;
+    std::map<std::pair<FontFace, int>, std::unordered_map<std::string, TextEntry, SvHash, std::equal_to<>>> texts;
+    Picture circle;
+    std::map<int, Picture> rings;  // by band width / radius in 64ths
+    std::vector<Rect> clips;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::array<Texture, kTargets> targets;
+    Texture composite;  // streaming texture for masked results
+    std::vector<std::uint32_t> contentPixels, maskPixels;
+    std::uint64_t frame = 0;
+    bool offscreen = false;
+
+    explicit Impl(Renderer2D& r) : self(r) {}
+
+    Texture upload(SDL_Surface* s) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(self.sdl_, s);
+        if (!t) {
+            log::error(std::string("renderer: cannot create a texture (") + SDL_GetError() + ")");
+            return {};
+        }
+        ++self.created_;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        return Texture(t, s->w, s->h);
+    }
+
+    Picture withLevels(shapes::SurfacePtr s) {
+        Picture p;
+        while (s) {
+            p.levels.push_back(upload(s.get()));
+            s = shapes::halve(s.get());
+        }
+        return p;
+    }
+
+    Picture build(const Sprite::Definition& d) {
+        switch (d.kind) {
+            case SpriteKind::Rect: return withLevels(shapes::solid(8, 8));
+            case SpriteKind::Circle: return withLevels(shapes::circle(kShapeSize));
+            case SpriteKind::Ring:  // shared with drawRing, see picture()
+            case SpriteKind::RoundedRect: return withLevels(roundedPicture(d));
+            case SpriteKind::Emoji: return withLevels(emojiPicture(d.source));
+            case SpriteKind::File: return withLevels(filePicture(d.source));
+            case SpriteKind::None: break;
+        }
+        return {};
+    }
+
+    static shapes::SurfacePtr roundedPicture(const Sprite::Definition& d) {
+        float w = std::fabs(d.size.x), h = std::fabs(d.size.y);
+        float scale = float(kShapeSize) / std::max({w, h, 1e-6f});
+        int pw = std::max(8, int(std::lround(w * scale))), ph = std::max(8, int(std::lround(h * scale)));
+        return shapes::roundedRect(pw, ph, d.radius * scale);
+    }
+
+    static shapes::SurfacePtr emojiPicture(const std::string& text) {
+        TTF_Font* f = FontCache::shared().font(FontFace::Emoji, 0);
+        if (!f || text.empty()) return nullptr;
+        shapes::SurfacePtr raw(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!raw) {
+            log::error("emoji \"" + text + "\": cannot be rendered (" + TTF_GetError() + ")");
+            return nullptr;
+        }
+        return shapes::squared(raw.get());
+    }
+
+    static shapes::SurfacePtr filePicture(const std::string& path) {
+        shapes::SurfacePtr raw(IMG_Load(path.c_str()));
+        if (!raw) {
+            log::error("sprite file " + path + ": cannot be read as a picture (" + IMG_GetError() + ")");
+            return nullptr;
+        }
+        return shapes::SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+
+    const Picture& picture(const Sprite& sprite) {
+        const Sprite::Definition* d = sprite.definition();
+        if (d->kind == SpriteKind::Ring) return ringPicture(d->thickness / std::max(1e-6f, d->size.x * 0.5f));
+        auto it = pictures.find(d->key);
+        if (it == pictures.end()) it = pictures.emplace(d->key, build(*d)).first;
+        return it->second;
+    }
+
+    const Picture& circlePicture() {
+        if (circle.levels.empty()) circle = withLevels(shapes::circle(kShapeSize));
+        return circle;
+    }
+
+    const Picture& ringPicture(float fraction) {
+        int q = int(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 64));
+        auto it = rings.find(q);
+        if (it == rings.end()) it = rings.emplace(q, withLevels(shapes::ring(kShapeSize, float(q) / 64))).first;
+        return it->second;
+    }
+
+    const Texture* textTexture(const TextRun& run) {
+        auto& bucket = texts[{run.face, run.pixelSize}];
+        auto it = bucket.find(std::string_view(run.text));
+        if (it == bucket.end()) {
+            TTF_Font* f = FontCache::shared().font(run.face, run.pixelSize);
+            if (!f) return nullptr;
+            shapes::SurfacePtr s(TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+            if (!s) return nullptr;
+            it = bucket.emplace(run.text, TextEntry{upload(s.get()), 0}).first;
+        }
+        it->second.lastUsed = frame;
+        return &it->second.texture;
+    }
+
+    SDL_FRect sdlRect(Rect r) const { return {r.x, self.view_.y - (r.y + r.h), r.w, r.h}; }
+
+    void copy(const Texture& t, const SDL_Rect* src, const QuadDraw& q) {
+        if (!t) return;
+        SDL_Texture* tex = t.sdl();
+        SDL_Color c = sdlColor(q.color);
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        bool fx = q.flipX != (q.size.x < 0), fy = q.flipY != (q.size.y < 0);
+        float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
+        SDL_FRect dst{q.position.x - q.pivot.x * w, self.view_.y - q.position.y - (1 - q.pivot.y) * h, w, h};
+        SDL_FPoint center{q.pivot.x * w, (1 - q.pivot.y) * h};
+        int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        if (q.rotation == 0 && flip == 0) {
+            SDL_RenderCopyF(self.sdl_, tex, src, &dst);
+            return;
+        }
+        SDL_RenderCopyExF(self.sdl_, tex, src, &dst, -double(q.rotation), &center, SDL_RendererFlip(flip));
+    }
+
+    void applyClip() {
+        if (offscreen) return;
+        if (clips.empty()) {
+            SDL_RenderSetClipRect(self.sdl_, nullptr);
+            return;
+        }
+        Rect c = clips.back();
+        int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.x + c.w));
+        int top = int(std::floor(self.view_.y - (c.y + c.h))), bottom = int(std::ceil(self.view_.y - c.y));
+        SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+        if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // an empty clip: nothing shows
+        SDL_RenderSetClipRect(self.sdl_, &r);
+    }
+
+    Texture& target(int slot) {
+        Texture& t = targets[std::size_t(std::clamp(slot, 0, kTargets - 1))];
+        int w = int(self.view_.x), h = int(self.view_.y);
+        if (!t || t.width() != w || t.height() != h) {
+            SDL_Texture* raw = SDL_CreateTexture(self.sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (raw) ++self.created_;
+            t = Texture(raw, w, h);
+        }
+        return t;
+    }
+
+    Texture& compositeTexture() {
+        int w = int(self.view_.x), h = int(self.view_.y);
+        if (!composite || composite.width() != w || composite.height() != h) {
+            SDL_Texture* raw = SDL_CreateTexture(self.sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (raw) {
+                ++self.created_;
+                SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
+            }
+            composite = Texture(raw, w, h);
+        }
+        return composite;
+    }
+
+    bool readTarget(Texture& t, std::vector<std::uint32_t>& out) {
+        out.resize(std::size_t(t.width()) * std::size_t(t.height()));
+        SDL_SetRenderTarget(self.sdl_, t.sdl());
+        int ok = SDL_RenderReadPixels(self.sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), t.width() * 4);
+        return ok == 0;
+    }
+};
+
+Renderer2D::Renderer2D(SDL_Renderer* renderer, Vec2 viewSize)
+    : sdl_(renderer), view_(viewSize), impl_(std::make_unique<Impl>(*this)) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer2D::~Renderer2D() = default;
+
+const Texture& Renderer2D::textureOf(const Sprite& sprite) {
+    static const Texture none;
+    if (!sprite.valid()) return none;
+    const Picture& p = impl_->picture(sprite);
+    return p.levels.empty() ? none : p.levels.front();
+}
+
+void Renderer2D::drawSprite(const Sprite& sprite, const QuadDraw& q) {
+    if (!sprite.valid() || q.color.a <= 0) return;
+    const Picture& p = impl_->picture(sprite);
+    if (const Texture* t = p.levelFor(std::fabs(q.size.x))) impl_->copy(*t, nullptr, q);
+}
+
+void Renderer2D::drawTexture(const Texture& tex, const QuadDraw& q) { impl_->copy(tex, nullptr, q); }
+
+void Renderer2D::fillRect(Rect rect, Color color) {
+    if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_FRect r = impl_->sdlRect(rect);
+    SDL_RenderFillRectF(sdl_, &r);
+}
+
+void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
+    float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (r < 0.5f) {
+        fillRect(rect, color);
+        return;
+    }
+    if (color.a <= 0) return;
+    // Four corners cut from a circle picture, the rest as three rectangles.
+    const Picture& circle = impl_->circlePicture();
+    const Texture* t = circle.levelFor(2 * r);
+    if (!t) return;
+    int half = t->width() / 2;
+    struct Corner { float x, y; int sx, sy; };
+    const Corner corners[4] = {{rect.x, rect.y + rect.h - r, 0, 0},
+                               {rect.x + rect.w - r, rect.y + rect.h - r, half, 0},
+                               {rect.x, rect.y, 0, half},
+                               {rect.x + rect.w - r, rect.y, half, half}};
+    for (const auto& c : corners) {
+        SDL_Rect src{c.sx, c.sy, half, half};
+        impl_->copy(*t, &src, QuadDraw{{c.x, c.y}, {r, r}, 0, {0, 0}, color});
+    }
+    fillRect({rect.x + r, rect.y, rect.w - 2 * r, rect.h}, color);
+    fillRect({rect.x, rect.y + r, r, rect.h - 2 * r}, color);
+    fillRect({rect.x + rect.w - r, rect.y + r, r, rect.h - 2 * r}, color);
+}
+
+void Renderer2D::fillCircle(Vec2 center, float radius, Color color) {
+    const Texture* t = impl_->circlePicture().levelFor(2 * radius);
+    if (t && radius > 0) impl_->copy(*t, nullptr, QuadDraw{center, {2 * radius, 2 * radius}, 0, {0.5f, 0.5f}, color});
+}
+
+void Renderer2D::drawRing(Vec2 center, float radius, float thickness, Color color) {
+    if (radius <= 0 || color.a <= 0) return;
+    const Texture* t = impl_->ringPicture(thickness / radius).levelFor(2 * radius);
+    if (t) impl_->copy(*t, nullptr, QuadDraw{center, {2 * radius, 2 * radius}, 0, {0.5f, 0.5f}, color});
+}
+
+void Renderer2D::drawPolyline(std::span<const Vec2> points, float width, Color start, Color end) {
+    auto& v = impl_->vertices;
+    auto& idx = impl_->indices;
+    v.clear();
+    idx.clear();
+    if (points.size() < 2 || width <= 0) return;
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
+    if (total <= 1e-4f) return;
+    float half = width * 0.5f, along = 0;
+    auto normalOf = [&](std::size_t a, std::size_t b) {
+        Vec2 d = (points[b] - points[a]).normalized();
+        return Vec2{-d.y, d.x};
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) along += Vec2::distance(points[i - 1], points[i]);
+        Vec2 nPrev = i > 0 ? normalOf(i - 1, i) : Vec2{};
+        Vec2 nNext = i + 1 < points.size() ? normalOf(i, i + 1) : Vec2{};
+        Vec2 n = (nPrev + nNext).normalized();
+        if (n.sqrLength() == 0) n = nPrev.sqrLength() > 0 ? nPrev : nNext;
+        float cosHalf = std::max(0.25f, Vec2::dot(n, nNext.sqrLength() > 0 ? nNext : nPrev));
+        Vec2 off = n * (half / cosHalf);
+        SDL_Color c = sdlColor(Color::lerp(start, end, along / total));
+        for (Vec2 p : {points[i] + off, points[i] - off})
+            v.push_back(SDL_Vertex{{p.x, view_.y - p.y}, c, {0, 0}});
+    }
+    for (int i = 0; i + 1 < int(points.size()); ++i) {
+        int a = 2 * i;
+        for (int k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) idx.push_back(k);
+    }
+    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void Renderer2D::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+    auto& v = impl_->vertices;
+    v.clear();
+    for (const auto& p : vertices) v.push_back(SDL_Vertex{{p.position.x, view_.y - p.position.y}, sdlColor(p.color), {0, 0}});
+    if (v.empty()) return;
+    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
+                       int(indices.size()));
+}
+
+void Renderer2D::pushClip(Rect rect) {
+    Rect c = currentClip();
+    float x0 = std::max(c.x, rect.x), y0 = std::max(c.y, rect.y);
+    float x1 = std::min(c.x + c.w, rect.x + rect.w), y1 = std::min(c.y + c.h, rect.y + rect.h);
+    impl_->clips.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+    impl_->applyClip();
+}
+
+void Renderer2D::popClip() {
+    if (impl_->clips.empty()) {
+        log::warn("renderer: popClip without a matching pushClip");
+        return;
+    }
+    impl_->clips.pop_back();
+    impl_->applyClip();
+}
+
+Rect Renderer2D::currentClip() const {
+    return impl_->clips.empty() ? Rect{0, 0, view_.x, view_.y} : impl_->clips.back();
+}
+
+void Renderer2D::drawText(const TextLayout& layout, Vec2 topLeft, Color color) {
+    if (color.a <= 0) return;
+    for (const auto& line : layout.lines)
+        for (const auto& run : line.runs) {
+            const Texture* t = impl_->textTexture(run);
+            if (!t || !*t) continue;
+            bool emoji = run.face == FontFace::Emoji;
+            Vec2 size = emoji ? Vec2{run.width, run.height} : Vec2{float(t->width()), float(t->height())};
+            Color tint = emoji ? Color::white().withAlpha(color.a) : color;
+            impl_->copy(*t, nullptr,
+                        QuadDraw{{std::round(topLeft.x + run.position.x), std::round(topLeft.y - run.position.y)},
+                                 size, 0, {0, 1}, tint});
+        }
+}
+
+void Renderer2D::clear(Color color) {
+    SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer2D::endFrame() {
+    ++impl_->frame;
+    if (impl_->frame % 120 != 0) return;
+    for (auto& [key, bucket] : impl_->texts)
+        std::erase_if(bucket, [&](const auto& e) { return impl_->frame - e.second.lastUsed > kTextKeepFrames; });
+}
+
+void Renderer2D::beginOffscreen(int slot, Color clearColor) {
+    Texture& t = impl_->target(slot);
+    if (!t) return;
+    SDL_SetRenderTarget(sdl_, t.sdl());
+    impl_->offscreen = true;
+    clear(clearColor);
+}
+
+void Renderer2D::endOffscreen() {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    impl_->offscreen = false;
+    impl_->applyClip();
+}
+
+void Renderer2D::compositeMasked(int contentSlot, int maskSlot, bool inverse) {
+    Texture& content = impl_->target(contentSlot);
+    Texture& mask = impl_->target(maskSlot);
+    Texture& out = impl_->compositeTexture();
+    if (!content || !mask || !out) return;
+    bool ok = impl_->readTarget(content, impl_->contentPixels) && impl_->readTarget(mask, impl_->maskPixels);
+    endOffscreen();
+    if (!ok) return;
+    // Content was drawn over transparent black, so its colour is premultiplied: scale the
+    // alpha by the mask's and turn the colour back to straight alpha.
+    auto& px = impl_->contentPixels;
+    const auto& m = impl_->maskPixels;
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        std::uint32_t p = px[i], a = p >> 24;
+        std::uint32_t ma = m[i] >> 24;
+        if (inverse) ma = 255 - ma;
+        std::uint32_t na = a * ma / 255;
+        if (na == 0) {
+            px[i] = 0;
+            continue;
+        }
+        auto straight = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, c * 255 / a); };
+        px[i] = (na << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+    }
+    SDL_UpdateTexture(out.sdl(), nullptr, px.data(), out.width() * 4);
+    SDL_SetTextureColorMod(out.sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(out.sdl(), 255);
+    SDL_RenderCopy(sdl_, out.sdl(), nullptr, nullptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+// The drawing facade of the engine, in game-view pixels: origin at the bottom-left corner
+// of the view, y up, angles in degrees counter-clockwise. The UI and the render
+// components draw only through it.
+//
+// Every picture it draws comes from a cache keyed by content (sprite descriptions, shape
+// kinds, text runs with their font, size and colour), so a frame that draws what the
+// previous one drew creates no texture; texturesCreated() counts every creation.
+// Shapes are drawn from white, anti-aliased textures made once at a good resolution and
+// scaled and tinted when drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/text/TextLayout.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+// Where and how to draw one picture.
+struct QuadDraw {
+    Vec2 position;              // view pixels of the pivot point
+    Vec2 size;                  // view pixels
+    float rotation = 0;         // degrees counter-clockwise about the pivot
+    Vec2 pivot{0.5f, 0.5f};     // 0..1 inside the quad, (0, 0) = bottom left
+    Color color;                // tint and alpha, multiplied with the picture
+    bool flipX = false, flipY = false;
+};
+
+class Renderer2D {
+public:
+    // Draws on `renderer` (owned by the Display) into a view of `viewSize` pixels.
+    Renderer2D(SDL_Renderer* renderer, Vec2 viewSize);
+    ~Renderer2D();
+    Renderer2D(const Renderer2D&) = delete;
+    Renderer2D& operator=(const Renderer2D&) = delete;
+
+    Vec2 viewSize() const { return view_; }
+    void setViewSize(Vec2 px) { view_ = px; }
+
+    // Pictures.
+    void drawSprite(const Sprite& sprite, const QuadDraw& q);
+    void drawTexture(const Texture& tex, const QuadDraw& q);
+
+    // Shapes in any colour. Rectangles are axis-aligned; `rect` is lower-left + size.
+    void fillRect(Rect rect, Color color);
+    void fillRoundedRect(Rect rect, float radius, Color color);
+    void fillCircle(Vec2 center, float radius, Color color);
+    void drawRing(Vec2 center, float radius, float thickness, Color color);
+    // A strip of `width` pixels through `points`, its colour running from `start` at the
+    // first point to `end` at the last (by length). Joints are mitred, ends butt.
+    void drawPolyline(std::span<const Vec2> points, float width, Color start, Color end);
+    // Triangles in view pixels with per-vertex colours (untextured), for the 3D boxes and
+    // particles. `indices` may be empty (then every three vertices make a triangle).
+    struct Vertex {
+        Vec2 position;
+        Color color;
+    };
+    void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {});
+
+    // Clipping: everything drawn is limited to the intersection of the pushed rectangles.
+    void pushClip(Rect rect);
+    void popClip();
+    Rect currentClip() const;  // the whole view when nothing is pushed
+
+    // Draws a layout with its box's top-left corner at `topLeft` (view pixels).
+    void drawText(const TextLayout& layout, Vec2 topLeft, Color color);
+
+    // Clears the current target.
+    void clear(Color color);
+    // Marks the end of a frame: text pictures unused for a few seconds of frames are
+    // released, so changing texts (counters, timers) do not pile up.
+    void endFrame();
+
+    // Every texture this renderer created, caches and targets included.
+    std::uint64_t texturesCreated() const { return created_; }
+    // The cached texture of a sprite, created on first use (empty if the sprite is).
+    const Texture& textureOf(const Sprite& sprite);
+
+    // Off-screen drawing (used by sprite masks): a view-sized render target that stays
+    // alive for reuse. `slot` picks one of a few targets.
+    void beginOffscreen(int slot, Color clearColor);
+    void endOffscreen();
+    // Keeps only what lies where the mask slot is opaque (or, `inverse`, transparent) in
+    // the content slot, then draws the content over the current target.
+    void compositeMasked(int contentSlot, int maskSlot, bool inverse);
+
+    SDL_Renderer* sdl() const { return sdl_; }
+
+private:
+    struct Impl;
+    SDL_Renderer* sdl_;
+    Vec2 view_;
+    std::uint64_t created_ = 0;
+    std::unique_ptr<Impl> impl_;
+    friend struct Impl;
+};
+
+}  // namespace eng

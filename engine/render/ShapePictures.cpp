@@ -1,0 +1,106 @@
+#include "engine/render/ShapePictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace eng::shapes {
+
+namespace {
+std::uint32_t* row(SDL_Surface* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// Coverage of a pixel from the signed distance (pixels) of its centre to the edge.
+std::uint32_t whiteAt(float distance) {
+    float a = std::clamp(0.5f - distance, 0.0f, 1.0f);
+    return (std::uint32_t(std::lround(a * 255)) << 24) | 0x00FFFFFFu;
+}
+
+template <class F>
+SurfacePtr paint(int w, int h, F&& distance) {
+    SurfacePtr s = blank(w, h);
+    if (!s) return s;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* r = row(s.get(), y);
+        for (int x = 0; x < w; ++x) r[x] = whiteAt(distance(float(x) + 0.5f, float(y) + 0.5f));
+    }
+    return s;
+}
+}  // namespace
+
+SurfacePtr solid(int w, int h) {
+    SurfacePtr s = blank(w, h);
+    if (s) SDL_FillRect(s.get(), nullptr, 0xFFFFFFFFu);
+    return s;
+}
+
+SurfacePtr blank(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+SurfacePtr circle(int size) {
+    float c = float(size) * 0.5f, r = c - 1.0f;
+    return paint(size, size, [&](float x, float y) { return std::hypot(x - c, y - c) - r; });
+}
+
+SurfacePtr ring(int size, float thicknessFraction) {
+    float c = float(size) * 0.5f, r = c - 1.0f, inner = r * (1.0f - thicknessFraction);
+    return paint(size, size, [&](float x, float y) {
+        float d = std::hypot(x - c, y - c);
+        return std::max(d - r, inner - d);
+    });
+}
+
+SurfacePtr roundedRect(int w, int h, float radiusPx) {
+    // The straight edges lie on the picture's border, so scaled-up sides stay sharp.
+    float hx = float(w) * 0.5f, hy = float(h) * 0.5f;
+    float r = std::min({radiusPx, hx, hy});
+    return paint(w, h, [&](float x, float y) {
+        float qx = std::fabs(x - float(w) * 0.5f) - (hx - r);
+        float qy = std::fabs(y - float(h) * 0.5f) - (hy - r);
+        float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        return outside + std::min(std::max(qx, qy), 0.0f) - r;
+    });
+}
+
+SurfacePtr halve(SDL_Surface* src) {
+    if (!src || src->w < 16 || src->h < 16) return nullptr;
+    SurfacePtr s = blank(src->w / 2, src->h / 2);
+    if (!s) return s;
+    for (int y = 0; y < s->h; ++y) {
+        std::uint32_t* out = row(s.get(), y);
+        const std::uint32_t* a = row(src, 2 * y);
+        const std::uint32_t* b = row(src, 2 * y + 1);
+        for (int x = 0; x < s->w; ++x) {
+            std::uint32_t px[4] = {a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]};
+            std::uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
+            for (std::uint32_t p : px) {
+                std::uint32_t al = p >> 24;
+                sa += al;
+                sr += ((p >> 16) & 0xFF) * al;
+                sg += ((p >> 8) & 0xFF) * al;
+                sb += (p & 0xFF) * al;
+            }
+            if (sa == 0) {
+                out[x] = 0;
+                continue;
+            }
+            out[x] = ((sa / 4) << 24) | ((sr / sa) << 16) | ((sg / sa) << 8) | (sb / sa);
+        }
+    }
+    return s;
+}
+
+SurfacePtr squared(SDL_Surface* src) {
+    if (!src) return nullptr;
+    int side = std::max(src->w, src->h);
+    SurfacePtr s = blank(side, side);
+    if (!s) return s;
+    SDL_Rect at{(side - src->w) / 2, (side - src->h) / 2, src->w, src->h};
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(src, nullptr, s.get(), &at);
+    return s;
+}
+
+}  // namespace eng::shapes

@@ -1,0 +1,28 @@
+// Pictures the renderer makes itself: anti-aliased white shapes (alpha is coverage) and
+// half-size copies for drawing pictures small without shimmering edges.
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+namespace eng::shapes {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+SurfacePtr blank(int w, int h);  // ARGB8888, transparent
+SurfacePtr solid(int w, int h);  // opaque white
+SurfacePtr circle(int size);
+SurfacePtr ring(int size, float thicknessFraction);  // band width / radius
+SurfacePtr roundedRect(int w, int h, float radiusPx);
+// A copy at half the width and height (box filter on premultiplied colour), or null when
+// the surface is already small.
+SurfacePtr halve(SDL_Surface* s);
+// Puts `s` in the middle of a transparent square (emoji pictures are a little wider than
+// high), converting it to ARGB8888.
+SurfacePtr squared(SDL_Surface* s);
+
+}  // namespace eng::shapes
