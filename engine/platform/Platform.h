@@ -1,13 +1,15 @@
-// What the device gives the game besides the frame: the private data folder and the
-// key-value preference store. (Haptics, URLs, toasts and the package identifier join it
-// as the game needs them.) A world starts with an in-memory platform with no data folder;
-// the runner and the test world install one on disk.
+// What the device gives the game besides the frame: the private data folder, the
+// key-value preference store, opening a web page and the toast message. (Haptics and the
+// package identifier join it as the game needs them.) A world starts with an in-memory
+// platform with no data folder; the runner and the test world install one on disk.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Toast.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace eng {
 
@@ -23,10 +25,16 @@ public:
     // A path inside the data folder.
     std::string pathFor(const std::string& fileName) const;
     PreferenceStore& preferences() { return prefs_; }
+    // Opens an http(s) page in the browser (only records it unless set to launch).
+    bool openUrl(std::string_view url) { return urls_.open(url); }
+    UrlOpener& urls() { return urls_; }
+    Toast& toast() { return toast_; }
 
 private:
     std::string dataPath_;
     PreferenceStore prefs_;
+    UrlOpener urls_;
+    Toast toast_;
 };
 
 }  // namespace eng

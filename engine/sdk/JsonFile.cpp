@@ -1,0 +1,28 @@
+#include "engine/sdk/JsonFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng::sdk {
+
+JsonFileStatus readJsonFile(const std::string& path, nlohmann::json& out, std::string& error) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return JsonFileStatus::Missing;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return JsonFileStatus::Invalid;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        out = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        error = path + ": not valid JSON (" + e.what() + ")";
+        return JsonFileStatus::Invalid;
+    }
+    return JsonFileStatus::Ok;
+}
+
+}  // namespace eng::sdk

@@ -1,0 +1,70 @@
+#include "engine/sdk/SdkServices.h"
+
+#include "engine/core/World.h"
+#include "engine/sdk/LocalAdMediation.h"
+#include "engine/sdk/LocalAnalytics.h"
+#include "engine/sdk/LocalAttribution.h"
+#include "engine/sdk/LocalConsent.h"
+#include "engine/sdk/LocalMobileAds.h"
+#include "engine/sdk/LocalRemoteConfig.h"
+
+namespace eng::sdk {
+
+SdkServices& SdkServices::install(World& world, const SdkInstallOptions& options) {
+    if (auto* existing = of(world)) return *existing;
+    std::string dataSettings =
+        world.platform().dataPath().empty() ? std::string() : world.platform().pathFor("sdk-settings.json");
+    SdkSettings settings = SdkSettings::load(options.contentDir + "/sdk-settings.json", dataSettings);
+    DeployConfig deploy = DeployConfig::load(options.contentDir + "/deploy.json");
+    bool launch = settings.launchUrls && !options.headless;
+    world.platform().urls().setMode(launch ? UrlOpener::Mode::Launch : UrlOpener::Mode::RecordOnly);
+    auto& scheduler = world.addSystem<SdkScheduler>(world.clock());
+    return world.addSystem<SdkServices>(world, scheduler, std::move(settings), std::move(deploy), options);
+}
+
+SdkServices* SdkServices::of(World& world) { return world.system<SdkServices>(); }
+
+SdkServices::SdkServices(World& world, SdkScheduler& scheduler, SdkSettings settings, DeployConfig deploy,
+                         const SdkInstallOptions& options)
+    : world_(world),
+      scheduler_(scheduler),
+      ctx_{world, scheduler, overlay_, std::move(settings), std::move(deploy), options.contentDir, Random()},
+      routeInput_(options.routeInput),
+      lastNow_(scheduler.now()) {
+    ctx_.random.seed(std::uint64_t(ctx_.settings.randomSeed));
+    mediation_ = std::make_unique<LocalAdMediation>(ctx_);
+    mobileAds_ = std::make_unique<LocalMobileAds>(ctx_);
+    mobileAds_->setInspectorExtra([this] { return mediation_->describe(); });
+    consent_ = std::make_unique<LocalConsent>(ctx_);
+    analytics_ = std::make_unique<LocalAnalytics>(ctx_);
+    platformServices_ = std::make_unique<LocalPlatformServices>(ctx_);
+    attribution_ = std::make_unique<LocalAttribution>(ctx_);
+    remoteConfig_ = std::make_unique<LocalRemoteConfig>(ctx_);
+}
+
+SdkServices::~SdkServices() = default;
+
+AdMediation& SdkServices::mediation() { return *mediation_; }
+MobileAds& SdkServices::mobileAds() { return *mobileAds_; }
+ConsentService& SdkServices::consent() { return *consent_; }
+Analytics& SdkServices::analytics() { return *analytics_; }
+PlatformServices& SdkServices::platformServices() { return *platformServices_; }
+Attribution& SdkServices::attribution() { return *attribution_; }
+RemoteConfig& SdkServices::remoteConfig() { return *remoteConfig_; }
+
+void SdkServices::beginFrame() {
+    double now = scheduler_.now();
+    overlay_.advance(now - lastNow_);
+    lastNow_ = now;
+    if (routeInput_) routeInput();
+}
+
+void SdkServices::routeInput() {
+    Input& input = world_.input();
+    bool taken = false;
+    for (const Touch& t : input.touches())
+        if (t.phase == TouchPhase::Began && overlay_.handlePress(t.position)) taken = true;
+    if (taken || overlay_.blocksInput()) input.clear();
+}
+
+}  // namespace eng::sdk
