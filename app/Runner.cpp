@@ -15,6 +15,8 @@
 #include "game/boot/Scenes.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/physics2d/Physics2DWorld.h"
+#include "engine/sdk/SdkOverlayLayer.h"
+#include "engine/sdk/SdkServices.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderLayer.h"
 #include "engine/input/InputScript.h"
@@ -99,11 +101,17 @@ int run(const RunOptions& o) {
     world.setPlatform(std::make_unique<eng::Platform>(dataDir));
     if (o.headless) world.setWallClock(eng::WallClock::fixed(eng::WallClock::fromUtc(2026, 1, 5, 9, 0, 0)));
 
-    // The standard systems, in frame order within each phase.
+    // The standard systems, in frame order within each phase. The vendor services come
+    // first so that their overlays see a press before the game does.
+    eng::sdk::SdkInstallOptions sdkOptions;
+    if (!o.contentDir.empty()) sdkOptions.contentDir = o.contentDir;
+    sdkOptions.headless = o.headless;
+    auto& sdk = eng::sdk::SdkServices::install(world, sdkOptions);
     world.addSystem<eng::Physics2DWorld>(&world);
     world.addSystem<eng::EventSystem>(world);
     auto& renderSystem = world.addSystem<eng::RenderSystem>(*display);
     world.addSystem<eng::UiRenderLayer>(world, renderSystem);
+    eng::sdk::SdkOverlayLayer sdkLayer(renderSystem, sdk, world);
     std::unique_ptr<eng::SdlInputBackend> windowInput;
     if (!o.headless)
         windowInput = std::make_unique<eng::SdlInputBackend>(
