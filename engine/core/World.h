@@ -104,6 +104,12 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // Calls `fn(T&)` for every system that is a T (for instance every SceneRaycaster).
+    template <class T, class F>
+    void forEachSystem(F&& fn) const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) fn(*t);
+    }
 
     // One frame; `realDelta` is the real time since the previous frame.
     void tick(double realDelta);

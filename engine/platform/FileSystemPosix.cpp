@@ -1,0 +1,134 @@
+#include "engine/platform/FileSystemPosix.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng {
+
+namespace {
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// Runs a system call again while a signal interrupts it.
+template <class F>
+auto retrying(F&& call) {
+    decltype(call()) r;
+    do r = call();
+    while (r < 0 && errno == EINTR);
+    return r;
+}
+
+// Closes a descriptor opened for reading when the read is done.
+class ReadDescriptor {
+public:
+    explicit ReadDescriptor(int fd) : fd_(fd) {}
+    ~ReadDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::shared_ptr<FileSystem> FileSystem::real() {
+    static const std::shared_ptr<FileSystem> system = std::make_shared<PosixFileSystem>();  // stateless
+    return system;
+}
+
+FsResult<FileHandle> PosixFileSystem::openForWrite(const std::string& path) {
+    int fd = retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+    if (fd < 0) return {-1, lastError()};
+    return {fd, {}};
+}
+
+std::error_code PosixFileSystem::write(FileHandle file, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = retrying([&] { return ::write(file, data.data(), data.size()); });
+        if (n < 0) return lastError();
+        if (n == 0) return std::make_error_code(std::errc::io_error);
+        data.remove_prefix(std::size_t(n));
+    }
+    return {};
+}
+
+std::error_code PosixFileSystem::sync(FileHandle file) {
+    return retrying([&] { return ::fsync(file); }) < 0 ? lastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::close(FileHandle file) {
+    // Never retried: after EINTR the descriptor is already released on Linux.
+    return ::close(file) < 0 ? lastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    return retrying([&] { return ::rename(from.c_str(), to.c_str()); }) < 0 ? lastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::syncFolder(const std::string& path) {
+    ReadDescriptor dir(retrying([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (dir.get() < 0) return lastError();
+    return retrying([&] { return ::fsync(dir.get()); }) < 0 ? lastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::remove(const std::string& path) {
+    return retrying([&] { return ::unlink(path.c_str()); }) < 0 ? lastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::removeTree(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    return ec;
+}
+
+FsResult<std::string> PosixFileSystem::readFile(const std::string& path) {
+    ReadDescriptor fd(retrying([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
+    if (fd.get() < 0) return {{}, lastError()};
+    FsResult<std::string> out;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = retrying([&] { return ::read(fd.get(), buffer, sizeof buffer); });
+        if (n < 0) return {{}, lastError()};
+        if (n == 0) return out;
+        out.value.append(buffer, std::size_t(n));
+    }
+}
+
+FsResult<bool> PosixFileSystem::exists(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return {true, {}};
+    if (errno == ENOENT || errno == ENOTDIR) return {false, {}};
+    return {false, lastError()};
+}
+
+FsResult<bool> PosixFileSystem::isDirectory(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return {S_ISDIR(st.st_mode), {}};
+    if (errno == ENOENT || errno == ENOTDIR) return {false, {}};
+    return {false, lastError()};
+}
+
+FsResult<std::vector<std::string>> PosixFileSystem::listFolder(const std::string& path) {
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return {{}, lastError()};
+    FsResult<std::vector<std::string>> out;
+    errno = 0;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") out.value.push_back(std::move(name));
+    }
+    if (errno != 0) out.error = lastError();
+    ::closedir(dir);
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+#include "game/boot/Scenes.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/boot/BoolEventChannelSO.h"
+#include "game/boot/ContentFolder.h"
+#include "game/boot/FadeChannelSO.h"
+#include "game/boot/FadeManager.h"
+#include "game/boot/GameSceneSO.h"
+#include "game/boot/HapticRequestChannelSO.h"
+#include "game/boot/InitializationLoader.h"
+#include "game/boot/InputEventChannelSO.h"
+#include "game/boot/LoadEventChannelSO.h"
+#include "game/boot/LoadingScreenManager.h"
+#include "game/boot/SceneLoader.h"
+#include "game/boot/SoundRequestChannelSO.h"
+#include "game/boot/SpinningUI.h"
+#include "game/boot/VoidEventChannelSO.h"
+#include "game/flow/GameConfigs.h"
+#include "game/flow/GamePlayController.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/LevelCatalogueSO.h"
+#include "game/flow/LevelConfigs.h"
+#include "game/input/GameInputController.h"
+
+namespace game {
+
+namespace {
+
+template <class Record>
+Record& sceneRecord(eng::World& w, const char* sceneName, GameSceneType type) {
+    auto& r = w.assets().get<Record>(sceneName);
+    r.sceneType = type;
+    r.sceneReference.sceneName = sceneName;
+    return r;
+}
+
+VoidEventChannelSO& voidChannel(eng::World& w, const char* name) {
+    return w.assets().get<VoidEventChannelSO>(name);
+}
+
+void buildInitialization(eng::World& w, eng::Scene&) {
+    auto& loader = w.createObject("InitializationLoader").addComponent<InitializationLoader>();
+    loader._managersScene =
+        &sceneRecord<PersistentManagersSO>(w, scenes::kPersistentManagers, GameSceneType::PersistentManagers);
+    loader._gamePlayScene = &sceneRecord<GameplaySO>(w, scenes::kGameplay, GameSceneType::Gameplay);
+    loader._loadEventChannelSO = &w.assets().get<LoadEventChannelSO>(channels::kLoadGamePlay);
+}
+
+void buildLoadingScreen(eng::World& w) {
+    auto& root = w.createObject("LoadingScreen");
+    root.setActive(false);  // wire the fields before it subscribes
+    auto& ui = w.createObject("LoadingInterface", &root);
+    w.createObject("Spinner", &ui).addComponent<SpinningUI>();
+    ui.setActive(false);  // shown on request only
+    auto& manager = root.addComponent<LoadingScreenManager>();
+    manager._ToggleLoadingScreen = &w.assets().get<BoolEventChannelSO>(channels::kToggleLoadingScreen);
+    manager.loadingInterface = ui.handle();
+    root.setActive(true);
+}
+
+void buildPersistentManagers(eng::World& w, eng::Scene&) {
+    auto& obj = w.createObject("SceneLoader");
+    obj.setActive(false);  // wire the fields before it subscribes
+    auto& loader = obj.addComponent<SceneLoader>();
+    loader._gameplayScene = &sceneRecord<GameplaySO>(w, scenes::kGameplay, GameSceneType::Gameplay);
+    loader._loadGamePlay = &w.assets().get<LoadEventChannelSO>(channels::kLoadGamePlay);
+    loader._coldStartupLocation = &w.assets().get<LoadEventChannelSO>(channels::kColdStartupLocation);
+    loader._reloadGame = &voidChannel(w, channels::kGameReload);
+    loader._toggleLoadingScreen = &w.assets().get<BoolEventChannelSO>(channels::kToggleLoadingScreen);
+    loader._fadeRequestChannel = &w.assets().get<FadeChannelSO>(channels::kFadeRequest);
+    obj.setActive(true);
+
+    buildLoadingScreen(w);
+
+    auto& overlay = w.createObject("FadeOverlay");
+    overlay.setActive(false);
+    overlay.addComponent<FadeManager>()._fadeChannelSO = &w.assets().get<FadeChannelSO>(channels::kFadeRequest);
+    overlay.setActive(true);
+}
+
+void buildGameplay(eng::World& w, eng::Scene&) {
+    auto& configs = w.createObject("LevelConfigs").addComponent<LevelConfigs>();
+    auto& folder = w.assets().get<ContentFolderSO>(ContentFolderSO::kAssetName);
+    auto& catalogue = w.assets().get<LevelCatalogueSO>(LevelCatalogueSO::kAssetName);
+    if (const LevelCatalogue* c = catalogue.Load(folder.file("levels.json"))) configs.Configure(*c, w.assets());
+    w.createObject("GameConfigs").addComponent<GameConfigs>();
+
+    auto& manager = w.createObject("GamePlayManager").addComponent<GamePlayManager>();
+    manager._onGameStart = &voidChannel(w, channels::kGameStart);
+    manager._onGameEnd = &voidChannel(w, channels::kGameEnd);
+    manager._onGameRevive = &voidChannel(w, channels::kGameRevive);
+    manager._onGameReload = &voidChannel(w, channels::kGameReload);
+    manager._playSound = &w.assets().get<SoundRequestChannelSO>(channels::kPlaySFX);
+    manager._playHaptic = &w.assets().get<HapticRequestChannelSO>(channels::kPlayHaptic);
+
+    w.createObject("GamePlayController").addComponent<GamePlayController>();
+
+    auto& input = w.createObject("GameInput");
+    input.setActive(false);
+    auto& reader = input.addComponent<GameInputController>();
+    reader._inputEventChannel = &w.assets().get<InputEventChannelSO>(channels::kInput);
+    reader._onGameStart = &voidChannel(w, channels::kGameStart);
+    reader._onGameEnd = &voidChannel(w, channels::kGameEnd);
+    reader._onGameRevive = &voidChannel(w, channels::kGameRevive);
+    input.setActive(true);
+}
+
+}  // namespace
+
+void registerGameScenes(eng::World& world) {
+    world.scenes().registerScene(scenes::kInitialization, buildInitialization);
+    world.scenes().registerScene(scenes::kPersistentManagers, buildPersistentManagers);
+    world.scenes().registerScene(scenes::kGameplay, buildGameplay);
+}
+
+}  // namespace game

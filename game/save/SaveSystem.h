@@ -1,0 +1,70 @@
+// The save system asset: the file names of the save and its backup, the live record, and
+// the operations that load it from and write it to the data folder.
+//
+// Writing is crash-safe: the new text goes to a temporary file that is flushed to the
+// device, then the current save becomes the backup, the temporary file becomes the save,
+// and the folder is flushed. A crash or a power cut at any point leaves a loadable save or
+// backup holding the last successful save (or a newer one), and start-up falls back to the
+// backup when the save file is missing or damaged. After each successful save the backup
+// holds the previous save and the save file the current one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/AssetRegistry.h"
+#include "game/save/FileManager.h"
+#include "game/save/SaveData.h"
+
+namespace game {
+
+class SaveSystem : public eng::DataAsset {
+public:
+    std::string _saveFilename = "save.mygame";            // in the data folder
+    std::string _backupSaveFilename = "save.mygame.bak";  // same folder
+    game::SaveData SaveData;                              // the live record
+
+    // The folder and file-system layer to work in; DataManager gives the world's data
+    // folder unless the files were given first.
+    void UseFiles(FileManager files) { files_ = std::move(files); }
+    bool HasFiles() const { return files_.has_value(); }
+
+    // Start-up: the save file when it is good; else the backup when it is good; else the
+    // defaults. A first start (neither file there) writes the defaults; a damaged save
+    // logs one error line saying what was wrong and what was loaded.
+    void LoadAtStart();
+
+    void InitData();  // fresh defaults, with the line "Init data successful"
+    bool IsExists() const;
+    // Replaces the record with the save file's; false (record unchanged) when the file
+    // cannot be read or holds no save.
+    bool LoadSaveDataFromDisk();
+    // False, with an error line, when any step failed; the save file then holds the
+    // previous record or this one, whole. After DeleteFile() every save of the run is
+    // refused.
+    bool SaveDataToDisk();
+    void WriteEmptySaveFile();
+    // Deletes the save and its backup, so that the next start begins from defaults, and
+    // stops this run's saves; logs "Clear data successful" whatever the result.
+    void DeleteFile();
+
+private:
+    struct Candidate {
+        std::optional<game::SaveData> record;
+        std::string problem;  // "is missing", "is empty", ...
+        bool missing = false;
+    };
+    Candidate check(const std::string& fileName) const;
+    void recover(const Candidate& save, const Candidate& backup);
+    std::string temporaryFilename() const { return _saveFilename + ".tmp"; }
+    bool moveCurrentToBackup();
+    const FileManager& files() const;
+
+    mutable std::optional<FileManager> files_;  // made on first use when not given
+    // True while the backup is the only good copy (the save file is damaged or missing),
+    // so the next save must not move the save file over it.
+    bool keepBackup_ = false;
+    bool cleared_ = false;  // DeleteFile() ran: this run writes nothing more
+};
+
+}  // namespace game
