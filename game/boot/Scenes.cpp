@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "game/audio/HapticManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/boot/BoolEventChannelSO.h"
 #include "game/boot/ContentFolder.h"
 #include "game/boot/FadeChannelSO.h"
@@ -21,6 +23,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelCatalogueSO.h"
 #include "game/flow/LevelConfigs.h"
+#include "game/flow/LevelKindRegistry.h"
 #include "game/input/GameInputController.h"
 
 namespace game {
@@ -95,6 +98,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     manager._playHaptic = &w.assets().get<HapticRequestChannelSO>(channels::kPlayHaptic);
 
     w.createObject("GamePlayController").addComponent<GamePlayController>();
+    w.createObject("HapticManager").addComponent<HapticManager>()._playHaptic = manager._playHaptic;
+    w.createObject("SoundManager").addComponent<SoundManager>()._playSFXOn = manager._playSound;
 
     auto& input = w.createObject("GameInput");
     input.setActive(false);
@@ -104,6 +109,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     reader._onGameEnd = &voidChannel(w, channels::kGameEnd);
     reader._onGameRevive = &voidChannel(w, channels::kGameRevive);
     input.setActive(true);
+
+    w.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName).BuildGameplayScene(w);
 }
 
 }  // namespace
