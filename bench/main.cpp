@@ -5,6 +5,7 @@
 #include "bench/BareSdlLoop.h"
 #include "bench/EngineBench.h"
 #include "bench/Harness.h"
+#include "bench/PullThePinBench.h"
 #include "engine/platform/Log.h"
 
 int main() {
@@ -20,5 +21,6 @@ int main() {
     std::printf("%-58s %9.1f us\n", bare.name.c_str(), bare.microsPerFrame);
 
     bench::report(bench::engineUpdateFrame(), bare, 0, 500);
+    bench::reportPullThePin(bench::pullThePinFrame());
     return 0;
 }
