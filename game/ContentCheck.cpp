@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "game/flow/LevelCatalogue.h"
+#include "game/minigames/correctdirection/IconTemplate.h"
+#include "game/minigames/lock/LockPatterns.h"
+#include "game/minigames/pullpin/PinPuzzles.h"
 
 namespace game {
 
@@ -20,6 +23,21 @@ void check(ContentReport& r, const std::string& folder, const std::string& file,
 ContentReport checkContent(const std::string& folder) {
     ContentReport r;
     check(r, folder, "levels.json", [](const std::string& p) { return loadLevelCatalogueFile(p).error; });
+    check(r, folder, "minigames/lock.json", [](const std::string& p) {
+        std::string e;
+        LockPatterns::Load(p, e);
+        return e;
+    });
+    check(r, folder, "minigames/pullpin.json", [](const std::string& p) {
+        std::string e;
+        PinPuzzles::Load(p, e);
+        return e;
+    });
+    check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
+        std::string e;
+        CorrectDirectionContent::Load(p, e);
+        return e;
+    });
     return r;
 }
 

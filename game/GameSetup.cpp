@@ -1,0 +1,17 @@
+#include "game/GameSetup.h"
+
+#include "game/boot/Scenes.h"
+#include "game/minigames/correctdirection/CorrectDirectionScene.h"
+#include "game/minigames/lock/LockScene.h"
+#include "game/minigames/pullpin/PullThePinScene.h"
+
+namespace game {
+
+void registerGame(eng::World& world) {
+    registerGameScenes(world);
+    registerLockPattern(world);
+    registerPullThePin(world);
+    registerCorrectDirection(world);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// One pull-the-pin puzzle: its balls, gathered when it starts, and the count of entries of
+// balls into a finish zone. The level is won when that count reaches the number of balls.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class Emoji;
+
+class Level : public eng::Component {
+public:
+    void Init();       // activates the puzzle and gathers its balls
+    void CountDone();  // one more finish entry; wins when every ball's worth is in
+
+    const std::vector<Emoji*>& Emojis() const { return _emojis; }
+    int Done() const { return _countDone; }
+
+private:
+    std::vector<Emoji*> _emojis;  // children of this object, so they live as long
+    int _countDone = 0;
+};
+
+}  // namespace game

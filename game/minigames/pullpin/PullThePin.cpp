@@ -1,0 +1,16 @@
+#include "game/minigames/pullpin/PullThePin.h"
+
+#include "engine/core/GameObject.h"
+#include "game/minigames/pullpin/Level.h"
+
+namespace game {
+
+void PullThePin::Init(int level) {
+    gameObject().setActive(true);
+    int count = int(_levels.size());
+    if (count == 0) return;
+    current_ = _levels[std::size_t(((level % count) + count) % count)];
+    current_->Init();
+}
+
+}  // namespace game

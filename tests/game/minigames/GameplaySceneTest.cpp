@@ -1,0 +1,50 @@
+// The real gameplay scene builds the roots of the registered scene mini-games (inactive)
+// and the haptic and sound facades, and gives the world the physics and pointer systems.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/physics2d/Physics2DWorld.h"
+#include "engine/ui/EventSystem.h"
+#include "game/audio/HapticManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/boot/Scenes.h"
+#include "game/flow/Static.h"
+#include "game/minigames/correctdirection/CorrectDirectionScene.h"
+#include "game/minigames/lock/LockScene.h"
+#include "game/minigames/pullpin/PullThePinScene.h"
+#include "tests/game/flow/FlowFakes.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class GameplaySceneTest : public testing_world::TestWorld {};
+
+TEST_F(GameplaySceneTest, BuildsEveryMiniGameRootInactiveWithItsSystems) {
+    game::Static::Reset();
+    flow_fakes::Fakes fakes;
+    fakes.install(world());
+    game::registerLockPattern(world());
+    game::registerPullThePin(world());
+    game::registerCorrectDirection(world());
+    game::registerGameScenes(world());
+    world().scenes().loadSceneAsync(game::scenes::kInitialization);
+    eng::Scene* gameplay = nullptr;
+    for (int i = 0; i < 10 && !gameplay; ++i) {
+        frame();
+        gameplay = world().scenes().getSceneByName(game::scenes::kGameplay);
+    }
+    ASSERT_NE(gameplay, nullptr);
+    for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot}) {
+        eng::GameObject* root = nullptr;
+        for (auto* o : gameplay->rootObjects())
+            if (o->name() == name) root = o;
+        ASSERT_NE(root, nullptr) << name;
+        EXPECT_FALSE(root->activeSelf()) << name;
+    }
+    EXPECT_NE(world().system<eng::Physics2DWorld>(), nullptr);
+    EXPECT_NE(world().system<eng::EventSystem>(), nullptr);
+    EXPECT_NE(game::HapticManager::I(), nullptr);
+    EXPECT_NE(game::SoundManager::I(), nullptr);
+}
+
+}  // namespace
