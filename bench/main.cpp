@@ -6,6 +6,7 @@
 #include "bench/EngineBench.h"
 #include "bench/Harness.h"
 #include "bench/RenderBench.h"
+#include "bench/ReloadBench.h"
 #include "bench/PullThePinBench.h"
 #include "engine/platform/Log.h"
 
@@ -24,5 +25,6 @@ int main() {
     bench::report(bench::engineUpdateFrame(), bare, 0, 500);
     bench::report(bench::renderFrame(), bare, 3.0);
     bench::reportPullThePin(bench::pullThePinFrame());
+    bench::report(bench::gameplayReload(), bare, 0, 5000);
     return 0;
 }
