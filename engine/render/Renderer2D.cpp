@@ -370,7 +370,12 @@ void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
     if (color.a <= 0) return;
     // Four corners cut from a circle picture, the rest as three rectangles.
     const Picture& circle = impl_->circlePicture();
-    const Texture* t = circle.levelFor(2 * r);
+    const Texture* t = nullptr;
+    if (impl_->exactSizes) {  // corners cut unscaled from a circle of exactly 2r pixels
+        r = std::max(1.0f, std::floor(r));
+        t = impl_->sizedCopy(circle, int(2 * r), int(2 * r));
+    }
+    if (!t) t = circle.levelFor(2 * r);
     if (!t) return;
     int half = t->width() / 2;
     struct Corner { float x, y; int sx, sy; };
