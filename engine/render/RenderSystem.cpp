@@ -167,8 +167,10 @@ struct RenderSystem::Impl {
             if (!p.alive) continue;
             float k = b.lifetime > 0 ? std::clamp(p.age / b.lifetime, 0.0f, 1.0f) : 1.0f;
             float size = lerp(b.startSize, b.endSize, k) * ppu;
-            r.drawSprite(b.sprite, QuadDraw{camera->worldToScreenPoint(p.position), {size, size}, 0, {0.5f, 0.5f},
-                                            Color::lerp(b.startColor, b.endColor, k)});
+            QuadDraw q{camera->worldToScreenPoint(p.position), {size, size}, 0, {0.5f, 0.5f},
+                       Color::lerp(b.startColor, b.endColor, k)};
+            q.steadySize = false;
+            r.drawSprite(b.sprite, q);
         }
     }
 

@@ -1,5 +1,5 @@
-// Index: colour and coordinate helpers; the caches (pictures with their half-size levels,
-// text runs); quads; shapes; polylines and triangles; clipping; text; off-screen targets
+// Index: colour and coordinate helpers; the caches (pictures with their half-size levels
+// and exact-size copies, text runs white or pre-tinted); quads; shapes; polylines and triangles; clipping; text; off-screen targets
 // and masking.
 #include "engine/render/Renderer2D.h"
 
@@ -16,6 +16,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/ShapePictures.h"
+#include "engine/render/SizedTextureCache.h"
 #include "engine/render/text/FontCache.h"
 
 namespace eng {
@@ -28,15 +29,20 @@ constexpr int kTargets = 3;
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+bool sameRgb(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 struct SvHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// A picture and its half-size copies, largest first.
+// A picture and its half-size copies, largest first. On the software renderer it keeps
+// its largest level as a surface too, to make exact-size copies from.
 struct Picture {
+    std::uint64_t id = 0;  // names it in the exact-size cache
     std::vector<Texture> levels;
+    shapes::SurfacePtr source;
     // The level to draw at `pixels` wide: the smallest one still at least that wide.
     const Texture* levelFor(float pixels) const {
         if (levels.empty()) return nullptr;
@@ -47,8 +53,16 @@ struct Picture {
     }
 };
 
+// One text run's pictures. Plain text is drawn from a copy pre-coloured in its tint
+// (SDL blends an unmodulated copy on a fast path) as long as the tint holds; a tint that
+// keeps changing is drawn from the white copy modulated. Emoji runs keep their colours.
 struct TextEntry {
-    Texture texture;
+    Texture white;
+    Texture tinted;
+    SDL_Color tint{};
+    SDL_Color asked{};            // the tint last asked for, and the frame it was first asked
+    std::uint64_t askedSince = 0;
+    Picture emoji;
     std::uint64_t lastUsed = 0;
 };
 
@@ -59,6 +73,9 @@ struct Renderer2D::Impl {
     std::unordered_map<std::string, Picture> pictures;
     std::map<std::pair<FontFace, int>, std::unordered_map<std::string, TextEntry, SvHash, std::equal_to<>>> texts;
     Picture circle;
+    SizedTextureCache sized;
+    std::uint64_t nextPictureId = 0;
+    bool exactSizes = false;  // software renderer: draw pictures unscaled, at whole pixels
     std::map<int, Picture> rings;  // by band width / radius in 64ths
     std::vector<Rect> clips;
     std::vector<SDL_Vertex> vertices;
@@ -69,7 +86,10 @@ struct Renderer2D::Impl {
     std::uint64_t frame = 0;
     bool offscreen = false;
 
-    explicit Impl(Renderer2D& r) : self(r) {}
+    explicit Impl(Renderer2D& r) : self(r) {
+        SDL_RendererInfo info{};
+        exactSizes = SDL_GetRendererInfo(r.sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 
     Texture upload(SDL_Surface* s) {
         SDL_Texture* t = SDL_CreateTextureFromSurface(self.sdl_, s);
@@ -84,12 +104,52 @@ struct Renderer2D::Impl {
     }
 
     Picture withLevels(shapes::SurfacePtr s) {
-        Picture p;
-        while (s) {
-            p.levels.push_back(upload(s.get()));
-            s = shapes::halve(s.get());
-        }
+        Picture p = single(std::move(s));
+        for (auto half = shapes::halve(p.source ? p.source.get() : nullptr); half; half = shapes::halve(half.get()))
+            p.levels.push_back(upload(half.get()));
+        if (!exactSizes) p.source.reset();
         return p;
+    }
+
+    // A picture of one level (its source kept until withLevels decides).
+    Picture single(shapes::SurfacePtr s) {
+        Picture p;
+        p.id = ++nextPictureId;
+        if (!s) return p;
+        p.levels.push_back(upload(s.get()));
+        p.source = std::move(s);
+        return p;
+    }
+
+    // The copy of `p` at exactly w x h pixels, made once the size holds for two frames;
+    // null while it does not (then the caller scales a level).
+    const Texture* sizedCopy(const Picture& p, int w, int h) {
+        if (!p.source) return nullptr;
+        if (w == p.source->w && h == p.source->h && !p.levels.empty()) return &p.levels.front();
+        SizedTextureCache::Key key{p.id, w, h};
+        const Texture* found = nullptr;
+        switch (sized.lookup(key, frame, found)) {
+            case SizedTextureCache::Lookup::Hit: return found;
+            case SizedTextureCache::Lookup::Pending: return nullptr;
+            case SizedTextureCache::Lookup::Make: break;
+        }
+        shapes::SurfacePtr s = shapes::resized(p.source.get(), w, h);
+        const Texture& t = sized.insert(key, s ? upload(s.get()) : Texture{}, frame);
+        return t ? &t : nullptr;
+    }
+
+    // Draws a whole picture, at its exact size where it can (steady sizes on the software
+    // renderer), else from the level nearest above the size.
+    void copyPicture(const Picture& p, const QuadDraw& q) {
+        if (exactSizes && q.steadySize) {
+            int w = int(std::lround(std::fabs(q.size.x))), h = int(std::lround(std::fabs(q.size.y)));
+            if (w <= 0 || h <= 0) return;
+            if (const Texture* t = sizedCopy(p, w, h)) {
+                copy(*t, nullptr, q);
+                return;
+            }
+        }
+        if (const Texture* t = p.levelFor(std::fabs(q.size.x))) copy(*t, nullptr, q);
     }
 
     Picture build(const Sprite::Definition& d) {
@@ -152,18 +212,54 @@ struct Renderer2D::Impl {
         return it->second;
     }
 
-    const Texture* textTexture(const TextRun& run) {
+    TextEntry& textEntry(const TextRun& run) {
         auto& bucket = texts[{run.face, run.pixelSize}];
         auto it = bucket.find(std::string_view(run.text));
-        if (it == bucket.end()) {
-            TTF_Font* f = FontCache::shared().font(run.face, run.pixelSize);
-            if (!f) return nullptr;
-            shapes::SurfacePtr s(TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
-            if (!s) return nullptr;
-            it = bucket.emplace(run.text, TextEntry{upload(s.get()), 0}).first;
-        }
+        if (it == bucket.end()) it = bucket.emplace(run.text, TextEntry{}).first;
         it->second.lastUsed = frame;
-        return &it->second.texture;
+        return it->second;
+    }
+
+    static shapes::SurfacePtr renderRun(const TextRun& run, SDL_Color color) {
+        TTF_Font* f = FontCache::shared().font(run.face, run.pixelSize);
+        if (!f) return nullptr;
+        return shapes::SurfacePtr(TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
+    }
+
+    // The emoji run's picture, made on first use.
+    const Picture& emojiRun(TextEntry& e, const TextRun& run) {
+        if (e.emoji.id == 0) e.emoji = single(renderRun(run, kWhite));
+        if (!exactSizes) e.emoji.source.reset();
+        return e.emoji;
+    }
+
+    // The texture to draw a plain run in `color` with; `modulate` says whether it still
+    // needs the colour applied.
+    const Texture* plainRun(TextEntry& e, const TextRun& run, SDL_Color color, bool& modulate) {
+        modulate = false;
+        if (!sameRgb(color, e.asked)) {
+            e.asked = color;
+            e.askedSince = frame;
+        }
+        if (sameRgb(color, kWhite)) return whiteRun(e, run);
+        if (e.tinted && sameRgb(e.tint, color)) return &e.tinted;
+        bool firstSight = !e.tinted && !e.white;
+        if (firstSight || frame > e.askedSince) {  // the tint holds: colour a copy in it
+            auto s = renderRun(run, color);
+            e.tinted = s ? upload(s.get()) : Texture{};
+            e.tint = color;
+            if (e.tinted) return &e.tinted;
+        }
+        modulate = true;
+        return whiteRun(e, run);
+    }
+
+    const Texture* whiteRun(TextEntry& e, const TextRun& run) {
+        if (!e.white) {
+            auto s = renderRun(run, kWhite);
+            if (s) e.white = upload(s.get());
+        }
+        return e.white ? &e.white : nullptr;
     }
 
     SDL_FRect sdlRect(Rect r) const { return {r.x, self.view_.y - (r.y + r.h), r.w, r.h}; }
@@ -177,6 +273,10 @@ struct Renderer2D::Impl {
         bool fx = q.flipX != (q.size.x < 0), fy = q.flipY != (q.size.y < 0);
         float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
         SDL_FRect dst{q.position.x - q.pivot.x * w, self.view_.y - q.position.y - (1 - q.pivot.y) * h, w, h};
+        // The software renderer cuts coordinates to whole pixels anyway; rounding them here
+        // keeps an exact-size copy exactly its size.
+        if (exactSizes) dst = {std::round(dst.x), std::round(dst.y), std::round(w), std::round(h)};
+        w = dst.w, h = dst.h;
         SDL_FPoint center{q.pivot.x * w, (1 - q.pivot.y) * h};
         int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
         if (q.rotation == 0 && flip == 0) {
@@ -248,8 +348,7 @@ const Texture& Renderer2D::textureOf(const Sprite& sprite) {
 
 void Renderer2D::drawSprite(const Sprite& sprite, const QuadDraw& q) {
     if (!sprite.valid() || q.color.a <= 0) return;
-    const Picture& p = impl_->picture(sprite);
-    if (const Texture* t = p.levelFor(std::fabs(q.size.x))) impl_->copy(*t, nullptr, q);
+    impl_->copyPicture(impl_->picture(sprite), q);
 }
 
 void Renderer2D::drawTexture(const Texture& tex, const QuadDraw& q) { impl_->copy(tex, nullptr, q); }
@@ -271,7 +370,12 @@ void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
     if (color.a <= 0) return;
     // Four corners cut from a circle picture, the rest as three rectangles.
     const Picture& circle = impl_->circlePicture();
-    const Texture* t = circle.levelFor(2 * r);
+    const Texture* t = nullptr;
+    if (impl_->exactSizes) {  // corners cut unscaled from a circle of exactly 2r pixels
+        r = std::max(1.0f, std::floor(r));
+        t = impl_->sizedCopy(circle, int(2 * r), int(2 * r));
+    }
+    if (!t) t = circle.levelFor(2 * r);
     if (!t) return;
     int half = t->width() / 2;
     struct Corner { float x, y; int sx, sy; };
@@ -289,14 +393,14 @@ void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
 }
 
 void Renderer2D::fillCircle(Vec2 center, float radius, Color color) {
-    const Texture* t = impl_->circlePicture().levelFor(2 * radius);
-    if (t && radius > 0) impl_->copy(*t, nullptr, QuadDraw{center, {2 * radius, 2 * radius}, 0, {0.5f, 0.5f}, color});
+    if (radius <= 0 || color.a <= 0) return;
+    impl_->copyPicture(impl_->circlePicture(), QuadDraw{center, {2 * radius, 2 * radius}, 0, {0.5f, 0.5f}, color});
 }
 
 void Renderer2D::drawRing(Vec2 center, float radius, float thickness, Color color) {
     if (radius <= 0 || color.a <= 0) return;
-    const Texture* t = impl_->ringPicture(thickness / radius).levelFor(2 * radius);
-    if (t) impl_->copy(*t, nullptr, QuadDraw{center, {2 * radius, 2 * radius}, 0, {0.5f, 0.5f}, color});
+    impl_->copyPicture(impl_->ringPicture(thickness / radius),
+                       QuadDraw{center, {2 * radius, 2 * radius}, 0, {0.5f, 0.5f}, color});
 }
 
 void Renderer2D::drawPolyline(std::span<const Vec2> points, float width, Color start, Color end) {
@@ -364,16 +468,22 @@ Rect Renderer2D::currentClip() const {
 
 void Renderer2D::drawText(const TextLayout& layout, Vec2 topLeft, Color color) {
     if (color.a <= 0) return;
+    SDL_Color rgb = sdlColor(color);
     for (const auto& line : layout.lines)
         for (const auto& run : line.runs) {
-            const Texture* t = impl_->textTexture(run);
-            if (!t || !*t) continue;
-            bool emoji = run.face == FontFace::Emoji;
-            Vec2 size = emoji ? Vec2{run.width, run.height} : Vec2{float(t->width()), float(t->height())};
-            Color tint = emoji ? Color::white().withAlpha(color.a) : color;
-            impl_->copy(*t, nullptr,
-                        QuadDraw{{std::round(topLeft.x + run.position.x), std::round(topLeft.y - run.position.y)},
-                                 size, 0, {0, 1}, tint});
+            TextEntry& e = impl_->textEntry(run);
+            QuadDraw q{{std::round(topLeft.x + run.position.x), std::round(topLeft.y - run.position.y)},
+                       {run.width, run.height}, 0, {0, 1}, Color::white().withAlpha(color.a)};
+            if (run.face == FontFace::Emoji) {
+                impl_->copyPicture(impl_->emojiRun(e, run), q);
+                continue;
+            }
+            bool modulate = false;
+            const Texture* t = impl_->plainRun(e, run, rgb, modulate);
+            if (!t) continue;
+            q.size = {float(t->width()), float(t->height())};
+            if (modulate) q.color = color;
+            impl_->copy(*t, nullptr, q);
         }
 }
 
@@ -386,6 +496,7 @@ void Renderer2D::clear(Color color) {
 void Renderer2D::endFrame() {
     ++impl_->frame;
     if (impl_->frame % 120 != 0) return;
+    impl_->sized.releaseUnused(impl_->frame, kTextKeepFrames);
     for (auto& [key, bucket] : impl_->texts)
         std::erase_if(bucket, [&](const auto& e) { return impl_->frame - e.second.lastUsed > kTextKeepFrames; });
 }

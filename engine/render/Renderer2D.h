@@ -6,7 +6,10 @@
 // kinds, text runs with their font, size and colour), so a frame that draws what the
 // previous one drew creates no texture; texturesCreated() counts every creation.
 // Shapes are drawn from white, anti-aliased textures made once at a good resolution and
-// scaled and tinted when drawn.
+// scaled and tinted when drawn. On the software renderer, whose scaled blended copies are
+// slow, pictures drawn at the same size on consecutive frames get a copy at that exact
+// pixel size (kept within a budget), and plain text is pre-coloured in its tint; so a
+// steady frame still creates no texture once its second frame is drawn.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +36,9 @@ struct QuadDraw {
     Vec2 pivot{0.5f, 0.5f};     // 0..1 inside the quad, (0, 0) = bottom left
     Color color;                // tint and alpha, multiplied with the picture
     bool flipX = false, flipY = false;
+    // False for sizes that change from frame to frame by design (particles): they are
+    // never worth an exact-size copy.
+    bool steadySize = true;
 };
 
 class Renderer2D {

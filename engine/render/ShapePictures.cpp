@@ -1,8 +1,10 @@
 #include "engine/render/ShapePictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace eng::shapes {
 
@@ -26,6 +28,54 @@ SurfacePtr paint(int w, int h, F&& distance) {
         for (int x = 0; x < w; ++x) r[x] = whiteAt(distance(float(x) + 0.5f, float(y) + 0.5f));
     }
     return s;
+}
+
+// How destination pixels along one axis gather source pixels: taps[first[i] .. first[i+1]).
+struct AxisTaps {
+    std::vector<int> first;
+    std::vector<int> index;
+    std::vector<float> weight;
+
+    void add(int i, float w) {
+        index.push_back(i);
+        weight.push_back(w);
+    }
+};
+
+// Shrinking: each destination pixel averages the source span it covers. Growing: a tent
+// between the two nearest source centres, clamped at the borders so edges stay hard.
+AxisTaps axisTaps(int from, int to) {
+    AxisTaps t;
+    float scale = float(from) / float(to);
+    for (int i = 0; i < to; ++i) {
+        t.first.push_back(int(t.index.size()));
+        if (scale >= 1) {
+            float a = float(i) * scale, b = a + scale;
+            for (int j = int(std::floor(a)); j < std::min(from, int(std::ceil(b))); ++j)
+                t.add(j, (std::min(b, float(j + 1)) - std::max(a, float(j))) / scale);
+        } else {
+            float c = std::clamp((float(i) + 0.5f) * scale - 0.5f, 0.0f, float(from - 1));
+            int j = std::min(int(c), from - 1);
+            float f = c - float(j);
+            t.add(j, 1 - f);
+            if (j + 1 < from) t.add(j + 1, f);
+        }
+    }
+    t.first.push_back(int(t.index.size()));
+    return t;
+}
+
+using Premultiplied = std::array<float, 4>;  // a, r*a, g*a, b*a
+
+Premultiplied premultiply(std::uint32_t p) {
+    float a = float(p >> 24);
+    return {a, float((p >> 16) & 0xFF) * a, float((p >> 8) & 0xFF) * a, float(p & 0xFF) * a};
+}
+
+std::uint32_t straight(const Premultiplied& c) {
+    if (c[0] <= 0.5f) return 0;
+    auto ch = [&](float v) { return std::uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+    return (ch(c[0]) << 24) | (ch(c[1] / c[0]) << 16) | (ch(c[2] / c[0]) << 8) | ch(c[3] / c[0]);
 }
 }  // namespace
 
@@ -87,6 +137,44 @@ SurfacePtr halve(SDL_Surface* src) {
                 continue;
             }
             out[x] = ((sa / 4) << 24) | ((sr / sa) << 16) | ((sg / sa) << 8) | (sb / sa);
+        }
+    }
+    return s;
+}
+
+SurfacePtr resized(SDL_Surface* src, int w, int h) {
+    if (!src || w <= 0 || h <= 0) return nullptr;
+    SurfacePtr converted;
+    if (src->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return nullptr;
+        src = converted.get();
+    }
+    AxisTaps xs = axisTaps(src->w, w), ys = axisTaps(src->h, h);
+    // Rows first: every source row shrunk or grown to w pixels, then columns.
+    std::vector<Premultiplied> rows(std::size_t(src->h) * std::size_t(w));
+    for (int y = 0; y < src->h; ++y) {
+        const std::uint32_t* in = row(src, y);
+        for (int x = 0; x < w; ++x) {
+            Premultiplied sum{};
+            for (int k = xs.first[std::size_t(x)]; k < xs.first[std::size_t(x) + 1]; ++k) {
+                Premultiplied p = premultiply(in[xs.index[std::size_t(k)]]);
+                for (int c = 0; c < 4; ++c) sum[std::size_t(c)] += p[std::size_t(c)] * xs.weight[std::size_t(k)];
+            }
+            rows[std::size_t(y) * std::size_t(w) + std::size_t(x)] = sum;
+        }
+    }
+    SurfacePtr s = blank(w, h);
+    if (!s) return s;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* out = row(s.get(), y);
+        for (int x = 0; x < w; ++x) {
+            Premultiplied sum{};
+            for (int k = ys.first[std::size_t(y)]; k < ys.first[std::size_t(y) + 1]; ++k) {
+                const Premultiplied& p = rows[std::size_t(ys.index[std::size_t(k)]) * std::size_t(w) + std::size_t(x)];
+                for (int c = 0; c < 4; ++c) sum[std::size_t(c)] += p[std::size_t(c)] * ys.weight[std::size_t(k)];
+            }
+            out[x] = straight(sum);
         }
     }
     return s;

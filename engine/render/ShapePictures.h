@@ -1,5 +1,6 @@
-// Pictures the renderer makes itself: anti-aliased white shapes (alpha is coverage) and
-// half-size copies for drawing pictures small without shimmering edges.
+// Pictures the renderer makes itself: anti-aliased white shapes (alpha is coverage),
+// half-size copies for drawing pictures small without shimmering edges, and copies at an
+// exact pixel size.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,10 @@ SurfacePtr roundedRect(int w, int h, float radiusPx);
 // A copy at half the width and height (box filter on premultiplied colour), or null when
 // the surface is already small.
 SurfacePtr halve(SDL_Surface* s);
+// A copy at exactly w x h (ARGB8888): an area average where it shrinks, linear where it
+// grows, on premultiplied colour so transparent pixels do not darken the edges. Null for
+// an empty size.
+SurfacePtr resized(SDL_Surface* s, int w, int h);
 // Puts `s` in the middle of a transparent square (emoji pictures are a little wider than
 // high), converting it to ARGB8888.
 SurfacePtr squared(SDL_Surface* s);

@@ -239,6 +239,59 @@ TEST_F(RenderSceneTest, SteadyFrameCreatesNoTexture) {
     system_->removeLayer(text);
 }
 
+// A line of text in a colour the test changes between frames.
+class TintedTextLayer : public ScreenLayer {
+public:
+    void draw(Renderer2D& r) override {
+        if (!layout_) {
+            TextStyle style;
+            style.size = 40;
+            style.face = FontFace::Bold;
+            layout_ = layoutText(style, "HHHH", 500);
+        }
+        r.drawText(*layout_, {20, 900}, color);
+    }
+    Color color = kRed;
+
+private:
+    std::optional<TextLayout> layout_;
+};
+
+TEST_F(RenderSceneTest, SizesAndTintsThatChangeEveryFrameMakeNoTextureEachFrame) {
+    auto& grow = sprite(Sprite::circle(1), {0, 2}, kRed);
+    TintedTextLayer text;
+    system_->addLayer(text);
+    // The brightest red of the text's box: the colour of its strokes.
+    auto strokes = [&] {
+        Color best = Color::black();
+        for (int y = 860; y < 900; ++y)
+            for (int x = 20; x < 140; ++x)
+                if (Color c = display_->pixelAt(x, y); c.r - c.g > best.r - best.g) best = c;
+        return best;
+    };
+    frames(3);
+    EXPECT_TRUE(near(strokes(), kRed, 0.05f));  // drawn from a copy coloured in advance
+    auto before = display_->renderer().texturesCreated();
+    for (int i = 1; i <= 30; ++i) {
+        float k = 1 + 0.04f * float(i);
+        grow.transform().setLocalScale({k, k, 1});
+        text.color = Color::lerp(kRed, kYellow, float(i) / 60);
+        frame();
+    }
+    // One white copy of the text to tint on the fly; no copy for any passing size.
+    EXPECT_LE(display_->renderer().texturesCreated(), before + 1);
+    EXPECT_TRUE(near(strokes(), Color::lerp(kRed, kYellow, 0.5f), 0.05f));
+    frames(2);  // sizes and tints now hold: their copies are made
+    before = display_->renderer().texturesCreated();
+    frames(3);
+    EXPECT_EQ(display_->renderer().texturesCreated(), before);
+    EXPECT_TRUE(near(strokes(), Color::lerp(kRed, kYellow, 0.5f), 0.05f));
+    EXPECT_TRUE(near(at({0, 2}), kRed));
+    EXPECT_TRUE(near(at({0, 2 + 1.0f}), kRed));  // radius 1.1 at scale 2.2
+    EXPECT_TRUE(near(at({0, 2 + 1.25f}), Color::rgb(0x202020)));
+    system_->removeLayer(text);
+}
+
 TEST_F(RenderSceneTest, ParticlesLiveTheirLifetimeAndFall) {
     auto& obj = make("burst");
     obj.transform().setPosition({0, 2});
