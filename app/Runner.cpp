@@ -111,7 +111,7 @@ int run(const RunOptions& o) {
     world.addSystem<eng::EventSystem>(world);
     auto& renderSystem = world.addSystem<eng::RenderSystem>(*display);
     world.addSystem<eng::UiRenderLayer>(world, renderSystem);
-    eng::sdk::SdkOverlayLayer sdkLayer(renderSystem, sdk, world);
+    auto sdkLayer = std::make_unique<eng::sdk::SdkOverlayLayer>(renderSystem, sdk, world);
     std::unique_ptr<eng::SdlInputBackend> windowInput;
     if (!o.headless)
         windowInput = std::make_unique<eng::SdlInputBackend>(
@@ -141,6 +141,7 @@ int run(const RunOptions& o) {
         if (!o.headless) pacer.wait(world.scenes().targetFrameRate());
     }
     world.notifyQuit();
+    sdkLayer.reset();  // it leaves the render system, which the shutdown destroys
     world.shutdown();
     eng::log::openLogFile({});
     return 0;
