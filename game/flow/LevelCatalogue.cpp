@@ -1,8 +1,8 @@
 #include "game/flow/LevelCatalogue.h"
 
+#include "engine/platform/AssetFile.h"
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace game {
 
@@ -66,11 +66,10 @@ LevelCatalogueResult parseLevelCatalogueText(std::string_view text, std::string_
 
 LevelCatalogueResult loadLevelCatalogueFile(const std::string& path) {
     std::string name = std::filesystem::path(path).filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, name + ": cannot be read (" + path + ")"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseLevelCatalogueText(text.str(), name);
+    std::string error;
+    auto text = eng::readAssetFile(path, error);
+    if (!text) return {std::nullopt, name + ": cannot be read (" + path + ")"};
+    return parseLevelCatalogueText(*text, name);
 }
 
 }  // namespace game

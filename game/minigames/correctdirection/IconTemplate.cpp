@@ -1,8 +1,8 @@
 #include "game/minigames/correctdirection/IconTemplate.h"
 
-#include <fstream>
+#include "engine/platform/AssetFile.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -87,14 +87,9 @@ std::optional<CorrectDirectionContent> CorrectDirectionContent::Parse(std::strin
 }
 
 std::optional<CorrectDirectionContent> CorrectDirectionContent::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    auto text = eng::readAssetFile(path, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, path, error);
 }
 
 }  // namespace game

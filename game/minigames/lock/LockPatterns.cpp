@@ -1,9 +1,9 @@
 #include "game/minigames/lock/LockPatterns.h"
 
+#include "engine/platform/AssetFile.h"
+
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace game {
 
@@ -65,14 +65,9 @@ std::optional<LockPatterns> LockPatterns::Parse(std::string_view text, const std
 }
 
 std::optional<LockPatterns> LockPatterns::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    auto text = eng::readAssetFile(path, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, path, error);
 }
 
 }  // namespace game

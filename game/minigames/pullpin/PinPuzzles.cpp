@@ -1,8 +1,8 @@
 #include "game/minigames/pullpin/PinPuzzles.h"
 
-#include <fstream>
+#include "engine/platform/AssetFile.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace game {
@@ -113,14 +113,9 @@ std::optional<PinPuzzles> PinPuzzles::Parse(std::string_view text, const std::st
 }
 
 std::optional<PinPuzzles> PinPuzzles::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    auto text = eng::readAssetFile(path, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, path, error);
 }
 
 }  // namespace game
