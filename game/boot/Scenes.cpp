@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/audio/HapticManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/boot/BoolEventChannelSO.h"
 #include "game/boot/BootVisuals.h"
 #include "game/boot/ContentFolder.h"
@@ -24,6 +26,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelCatalogueSO.h"
 #include "game/flow/LevelConfigs.h"
+#include "game/flow/LevelKindRegistry.h"
 #include "game/flow/Services.h"
 #include "game/input/GameInputController.h"
 #include "game/save/DataManager.h"
@@ -110,6 +113,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     manager._playHaptic = &w.assets().get<HapticRequestChannelSO>(channels::kPlayHaptic);
 
     w.createObject("GamePlayController").addComponent<GamePlayController>();
+    w.createObject("HapticManager").addComponent<HapticManager>()._playHaptic = manager._playHaptic;
+    w.createObject("SoundManager").addComponent<SoundManager>()._playSFXOn = manager._playSound;
 
     auto& input = w.createObject("GameInput");
     input.setActive(false);
@@ -119,6 +124,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     reader._onGameEnd = &voidChannel(w, channels::kGameEnd);
     reader._onGameRevive = &voidChannel(w, channels::kGameRevive);
     input.setActive(true);
+
+    w.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName).BuildGameplayScene(w);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Level kinds register their starter here under their TypeLevel, the way scenes register
 // by name, so level dispatch never includes a level's folder. A starter builds and starts
-// its level in the gameplay scene when the scene is ready.
+// its level in the gameplay scene when the scene is ready. Kinds whose level lives in
+// scene objects also add a gameplay-scene contributor: the gameplay builder calls every
+// contributor, so those objects are built without game/boot including the kind's folder.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/core/AssetRegistry.h"
 #include "game/flow/TypeLevel.h"
@@ -25,6 +28,7 @@ struct LevelStart {
 };
 
 using LevelStarter = std::function<void(const LevelStart&)>;
+using SceneContributor = std::function<void(eng::World&)>;
 
 class LevelKindRegistrySO : public eng::DataAsset {
 public:
@@ -37,8 +41,18 @@ public:
         return it == starters_.end() ? nullptr : &it->second;
     }
 
+    // Contributors by name (registering a name again replaces it), called in name order.
+    void SetGameplayContributor(std::string name, SceneContributor build) {
+        contributors_[std::move(name)] = std::move(build);
+    }
+    void BuildGameplayScene(eng::World& world) const {
+        for (auto& [name, build] : contributors_)
+            if (build) build(world);
+    }
+
 private:
     std::map<TypeLevel, LevelStarter> starters_;
+    std::map<std::string, SceneContributor> contributors_;
 };
 
 }  // namespace game
