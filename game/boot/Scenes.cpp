@@ -114,7 +114,7 @@ void buildGameplay(eng::World& w, eng::Scene&) {
 
     w.createObject("GamePlayController").addComponent<GamePlayController>();
     w.createObject("HapticManager").addComponent<HapticManager>()._playHaptic = manager._playHaptic;
-    w.createObject("SoundManager").addComponent<SoundManager>()._playSFXOn = manager._playSound;
+    w.createObject("SoundManager").addComponent<SoundManager>()._playSFXRequests = manager._playSound;
 
     auto& input = w.createObject("GameInput");
     input.setActive(false);
