@@ -12,6 +12,7 @@
 #include "app/standins/StandIns.h"
 #include "engine/core/World.h"
 #include "game/boot/ContentFolder.h"
+#include "game/ui/GameOptionsSO.h"
 #include "game/boot/Scenes.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/physics2d/Physics2DWorld.h"
@@ -110,6 +111,7 @@ int run(const RunOptions& o) {
             world, [d = display.get()](eng::Vec2 w) { return d->windowToView(w); });
     ShotQueue shots(o.shots);
     if (!o.contentDir.empty()) world.assets().get<game::ContentFolderSO>(game::ContentFolderSO::kAssetName).path = o.contentDir;
+    world.assets().get<game::ui::GameOptionsSO>(game::ui::GameOptionsSO::kAssetName).cheats = o.cheats;
     game::registerGameScenes(world);  // first: the game's first scene has build index 0
     registerGalleryScene(world);
     installStandIns(world, o.headless && o.script.empty(), o.standInLevels);

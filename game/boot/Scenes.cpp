@@ -31,6 +31,7 @@
 #include "game/input/GameInputController.h"
 #include "game/save/DataManager.h"
 #include "game/save/DataManagerProgress.h"
+#include "game/ui/GameplayPanels.h"
 
 namespace game {
 
@@ -125,6 +126,7 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     reader._onGameRevive = &voidChannel(w, channels::kGameRevive);
     input.setActive(true);
 
+    ui::buildGameplayPanels(w);
     w.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName).BuildGameplayScene(w);
 }
 
