@@ -4,7 +4,8 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelInfoSO.h"
 #include "game/flow/Static.h"
-#include "game/save/DataManager.h"
+#include "game/flow/IProgressRecord.h"
+#include "game/flow/Services.h"
 #include "game/ui/PanelFeedback.h"
 
 namespace game::ui {
@@ -20,8 +21,11 @@ void continueReward() {
     } else {
         m->SetLEVEL(m->LEVEL() + 1);
         GamePlayController* c = GamePlayController::I();
-        DataManager* data = DataManager::I();
-        if (c && c->LevelInfo && data) data->SaveData().LevelByGameTypes[int(c->LevelInfo->TypeLevel)] += 1;
+        IProgressRecord* record = findService<IProgressRecord>(m->world());
+        if (c && c->LevelInfo && record) {
+            const int kind = int(c->LevelInfo->TypeLevel);
+            record->SetLevelByGameType(kind, record->FindLevelByGameType(kind).value_or(0) + 1);
+        }
     }
     m->ReloadGame();
     clickHaptic();

@@ -10,7 +10,7 @@
 #include "game/flow/IAdsManager.h"
 #include "game/flow/LevelInfoSO.h"
 #include "game/flow/Services.h"
-#include "game/save/DataManager.h"
+#include "game/flow/IProgressRecord.h"
 #include "game/ui/PanelFeedback.h"
 #include "game/ui/PanelSpecialLevel.h"
 #include "game/ui/UIManager.h"
@@ -58,9 +58,9 @@ void PanelMap::Next_OnClick() {
 
 void PanelMap::CheckReload() {
     GamePlayController* c = GamePlayController::I();
-    DataManager* data = DataManager::I();
-    if (!c || !c->LevelInfo || !data) return;
-    const int count = data->SaveData().LevelByGameTypes[int(c->LevelInfo->TypeLevel)];
+    IProgressRecord* record = findService<IProgressRecord>(world());
+    if (!c || !c->LevelInfo || !record) return;
+    const int count = record->FindLevelByGameType(int(c->LevelInfo->TypeLevel)).value_or(0);
     if (count % 2 != 0) {
         reloadGame();
         return;
