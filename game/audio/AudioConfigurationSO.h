@@ -23,7 +23,7 @@ public:
     float PanStereo = 0;       // -1..1
     float ReverbZoneMix = 1;   // 0..1.1
     float SpatialBlend = 1;    // 0 = 2D, 1 = 3D
-    RolloffMode RolloffMode = RolloffMode::Logarithmic;
+    game::RolloffMode RolloffMode = game::RolloffMode::Logarithmic;
     float MinDistance = 0.1f;  // 0.01..5
     float MaxDistance = 50;    // 5..100
     int Spread = 0;            // degrees, 0..360

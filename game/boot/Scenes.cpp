@@ -32,6 +32,7 @@
 #include "game/save/DataManager.h"
 #include "game/save/DataManagerProgress.h"
 #include "game/ui/GameplayPanels.h"
+#include "game/ui/UIManagerService.h"
 
 namespace game {
 
@@ -135,6 +136,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
 void registerGameScenes(eng::World& world) {
     // The save record backs the session unless a test or tool has put another in place.
     if (!findService<IProgressRecord>(world)) installService<IProgressRecord>(world, std::make_shared<DataManagerProgress>());
+    // Likewise the gameplay scene's UI manager serves the session's result panels.
+    if (!findService<IUIManager>(world)) installService<IUIManager>(world, std::make_shared<ui::UIManagerService>());
     world.scenes().registerScene(scenes::kInitialization, buildInitialization);
     world.scenes().registerScene(scenes::kPersistentManagers, buildPersistentManagers);
     world.scenes().registerScene(scenes::kGameplay, buildGameplay);

@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/flow/Services.h"
 #include "game/ui/AutoMoveUI.h"
 #include "game/ui/GameCheat.h"
 #include "game/ui/GameOptionsSO.h"
@@ -31,7 +30,6 @@
 #include "game/ui/UILevelBoard.h"
 #include "game/ui/UILightningButton.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIManagerService.h"
 #include "game/ui/UIMoneyBoard.h"
 #include "game/ui/UIMove.h"
 #include "game/ui/UIScale.h"
@@ -411,7 +409,6 @@ void buildGameplayPanels(eng::World& w) {
         buildCheats(canvasUnder(root, "CheatCanvas", kCheatOrder));
     root.addComponent<UIManager>();
     root.setActive(true);
-    installService<::game::IUIManager>(w, std::make_shared<UIManagerService>());
 }
 
 }  // namespace game::ui

@@ -2,7 +2,8 @@
 // the in-game panel (coin board, day label, reload and skip), the level map page of 20
 // stations (every tenth one special), the win, game-over, special-level and rating panels
 // with their element animations, and, when the game runs with cheats, the cheat panel.
-// Every panel sits under one UIManager, which is installed as the session's UI service.
+// Every panel sits under one UIManager; UIManagerService hands the session's result
+// requests to it.
 #pragma once
 
 namespace eng {
