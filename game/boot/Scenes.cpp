@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/audio/HapticManager.h"
+#include "game/audio/SoundCues.h"
 #include "game/audio/SoundManager.h"
 #include "game/boot/BoolEventChannelSO.h"
 #include "game/boot/BootVisuals.h"
@@ -116,7 +117,9 @@ void buildGameplay(eng::World& w, eng::Scene&) {
 
     w.createObject("GamePlayController").addComponent<GamePlayController>();
     w.createObject("HapticManager").addComponent<HapticManager>()._playHaptic = manager._playHaptic;
-    w.createObject("SoundManager").addComponent<SoundManager>()._playSFXRequests = manager._playSound;
+    auto& sounds = w.createObject("SoundManager").addComponent<SoundManager>();
+    sounds._playSFXRequests = manager._playSound;
+    useDefaultSoundCues(sounds, w.assets());
 
     auto& input = w.createObject("GameInput");
     input.setActive(false);
