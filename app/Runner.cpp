@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "game/boot/ContentFolder.h"
 #include "game/GameSetup.h"
+#include "game/ui/GameOptionsSO.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/sdk/SdkOverlayLayer.h"
@@ -118,6 +119,7 @@ int run(const RunOptions& o) {
             world, [d = display.get()](eng::Vec2 w) { return d->windowToView(w); });
     ShotQueue shots(o.shots);
     if (!o.contentDir.empty()) world.assets().get<game::ContentFolderSO>(game::ContentFolderSO::kAssetName).path = o.contentDir;
+    world.assets().get<game::ui::GameOptionsSO>(game::ui::GameOptionsSO::kAssetName).cheats = o.cheats;
     game::registerGame(world);  // first: the game's first scene has build index 0
     registerGalleryScene(world);
     installStandIns(world, o.headless && o.script.empty(), o.standInLevels);

@@ -15,6 +15,12 @@
 #include "game/flow/LevelKindRegistry.h"
 #include "game/flow/Services.h"
 #include "game/flow/TypeLevel.h"
+#include "game/ui/PanelGameOver.h"
+#include "game/ui/PanelGameWin.h"
+#include "game/ui/PanelMap.h"
+#include "game/ui/PanelSpecialLevel.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIManagerService.h"
 
 namespace app {
 
@@ -35,16 +41,18 @@ StandInStateSO& state(eng::World& w) { return w.assets().get<StandInStateSO>("St
 class Autopress : public eng::Component {
 public:
     explicit Autopress(std::function<void()> action) : action_(std::move(action)) {}
+    void setDelay(float s) { delay_ = s; }
 
 protected:
     void start() override { startRoutine(run()); }
 
 private:
     eng::Routine run() {
-        co_await eng::WaitSeconds{kAutoplayDelay};
+        co_await eng::WaitSeconds{delay_};
         action_();
     }
     std::function<void()> action_;
+    float delay_ = kAutoplayDelay;
 };
 
 // Runs `action` and takes the card down.
@@ -98,6 +106,47 @@ private:
     eng::World* world_;
 };
 
+// With autoplay, the game's own result panels are pressed like the cards: next on the win
+// panel and the map, try again once it shows on the game-over panel, no thanks on the
+// special-level offer.
+class AutoplayResults final : public game::IUIManager {
+public:
+    AutoplayResults(eng::World& w, std::shared_ptr<game::IUIManager> panels) : world_(&w), panels_(std::move(panels)) {}
+
+    void Show(game::PanelKind panel) override {
+        panels_->Show(panel);
+        using namespace game::ui;
+        switch (panel) {
+            case game::PanelKind::GameWin: press<PanelGameWin>(kAutoplayDelay, &PanelGameWin::Next_OnClick); break;
+            case game::PanelKind::GameOver:
+                press<PanelGameOver>(PanelGameOver::kTryAgainDelay + 0.5f, &PanelGameOver::Next_OnClick);
+                break;
+            case game::PanelKind::Map:
+                press<PanelMap>(kAutoplayDelay, &PanelMap::Next_OnClick);
+                press<PanelSpecialLevel>(kAutoplayDelay + PanelSpecialLevel::kNoThanksDelay + 0.5f,
+                                         &PanelSpecialLevel::NoThanks_OnClick);
+                break;
+            case game::PanelKind::Rating: break;
+        }
+    }
+    void Hide(game::PanelKind panel) override { panels_->Hide(panel); }
+    void CheckShowRating() override {}  // a rating request would wait for a person
+
+private:
+    template <class P>
+    void press(float delay, void (P::*handler)()) {
+        auto& presser = world_->createObject("AutoplayPress");
+        presser.addComponent<Autopress>([handler] {
+            auto* ui = game::ui::UIManager::I();
+            P* p = ui ? ui->Get<P>() : nullptr;
+            if (p && p->gameObject().activeInHierarchy()) (p->*handler)();
+        }).setDelay(delay);
+    }
+
+    eng::World* world_;
+    std::shared_ptr<game::IUIManager> panels_;
+};
+
 }  // namespace
 
 void installStandIns(eng::World& world, bool autoplay, bool everyKind) {
@@ -107,8 +156,11 @@ void installStandIns(eng::World& world, bool autoplay, bool everyKind) {
         auto kind = *game::typeLevelFromValue(v);
         if (everyKind || !registry.Find(kind)) registry.Register(kind, showStandInLevel);
     }
-    if (!game::findService<game::IUIManager>(world))
-        game::installService<game::IUIManager>(world, std::make_shared<StandInResults>(world));
+    auto* panels = game::findService<game::IUIManager>(world);
+    if (!panels) game::installService<game::IUIManager>(world, std::make_shared<StandInResults>(world));
+    else if (autoplay && dynamic_cast<game::ui::UIManagerService*>(panels))
+        game::installService<game::IUIManager>(
+            world, std::make_shared<AutoplayResults>(world, std::make_shared<game::ui::UIManagerService>()));
 }
 
 }  // namespace app

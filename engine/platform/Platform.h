@@ -1,12 +1,13 @@
 // What the device gives the game besides the frame: the private data folder, the
-// key-value preference store, opening a web page and the toast message. (Haptics and the
-// package identifier join it as the game needs them.) A world starts with an in-memory
+// key-value preference store, the vibrator, opening a web page and the toast message.
+// (The package identifier joins it as the game needs it.) A world starts with an in-memory
 // platform with no data folder; the runner and the test world install one on disk.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Toast.h"
 #include "engine/platform/UrlOpener.h"
@@ -29,12 +30,14 @@ public:
     bool openUrl(std::string_view url) { return urls_.open(url); }
     UrlOpener& urls() { return urls_; }
     Toast& toast() { return toast_; }
+    Haptics& haptics() { return haptics_; }
 
 private:
     std::string dataPath_;
     PreferenceStore prefs_;
     UrlOpener urls_;
     Toast toast_;
+    Haptics haptics_;
 };
 
 }  // namespace eng

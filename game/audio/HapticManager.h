@@ -1,13 +1,20 @@
-// The one entry point for vibrations: plays a haptic preset only while the player's
-// haptic switch is on. For now a preset is raised on the haptic request channel, where the
-// platform side turns it into a vibration.
+// The one entry point for vibrations. A preset is played on the device's vibrator only
+// while the player's haptic switch is on, and the switch is read at every play, so turning
+// it on or off takes effect at the next request. Requests travel on the haptic request
+// channel (where the session also asks for its result haptics); the manager listens there.
 #pragma once
 
+#include <string_view>
+
 #include "game/boot/HapticRequestChannelSO.h"
+#include "game/boot/Multicast.h"
 #include "game/flow/HapticPreset.h"
 #include "game/flow/Singleton.h"
 
 namespace game {
+
+// The facility's name of each preset ("LightImpact", ...).
+std::string_view hapticPresetName(HapticPreset preset);
 
 class HapticManager : public Singleton<HapticManager> {
 public:
@@ -16,8 +23,15 @@ public:
     // Nothing happens without a DataManager or with SaveData.IsHapic off.
     void PlayHaptic(HapticPreset type);
 
+protected:
+    void onEnable() override;
+    void onDisable() override { requests_.disconnect(); }
+
 private:
     HapticRequestChannelSO& channel();
+    void playOnDevice(HapticPreset type);
+
+    Multicast<HapticPreset>::Connection requests_;
 };
 
 }  // namespace game

@@ -1,21 +1,52 @@
-// The one entry point for sound effects: a sound kind is requested on the sound-effect
-// channel, where the audio side maps it to a cue and plays it.
+// The one entry point for sound effects. A request by kind travels on the sound request
+// channel (where the session also asks for its win and lose sounds); the manager listens
+// there, looks the kind's cue up in the designers' table and raises it on the
+// sound-effect cue channel, where the audio manager plays it. Until an audio manager
+// listens, that channel logs its "nobody picked it up" warning for each request.
 #pragma once
 
+#include "engine/core/Math.h"
+#include "game/audio/AudioCueKey.h"
+#include "game/audio/SoundDataDictionary.h"
+#include "game/boot/Multicast.h"
 #include "game/boot/SoundRequestChannelSO.h"
 #include "game/flow/Singleton.h"
 #include "game/flow/TypeSound.h"
 
 namespace game {
 
+class AudioConfigurationSO;
+class AudioCueEventChannelSO;
+
 class SoundManager : public Singleton<SoundManager> {
 public:
-    SoundRequestChannelSO* _playSFXOn = nullptr;  // when empty, the world's kPlaySFX channel
+    static constexpr const char* kSfxCueChannel = "SFXAudioCues";  // AudioCueEventChannelSO
 
-    void PlaySFX(TypeSound typeSound);
+    SoundRequestChannelSO* _playSFXRequests = nullptr;  // when empty, the world's kPlaySFX channel
+    AudioCueEventChannelSO* _playSFXOn = nullptr;        // when empty, the world's kSfxCueChannel
+    AudioConfigurationSO* _audioConfig = nullptr;        // flat effects
+    AudioConfigurationSO* _audioConfig_3D = nullptr;     // effects at a position
+    SoundDataDictionary _mapper;                         // every kind the game requests
+
+    // Requests the kind on the request channel; the key of the resulting cue request.
+    AudioCueKey PlaySFX(TypeSound typeSound);
+    AudioCueKey PlaySFX(AudioCueSO* audioCue);
+    AudioCueKey PlaySFX(TypeSound typeSound, AudioConfigurationSO* audioConfig);
+    AudioCueKey PlaySFX(TypeSound typeSound, eng::Vec3 position);
+    void StopSFX(AudioCueKey key);
+
+protected:
+    void onEnable() override;
+    void onDisable() override { requests_.disconnect(); }
 
 private:
-    SoundRequestChannelSO& channel();
+    SoundRequestChannelSO& requests();
+    AudioCueEventChannelSO& cues();
+    AudioCueSO* cueOf(TypeSound typeSound);
+    AudioCueKey request(AudioCueSO* cue, AudioConfigurationSO* config, eng::Vec3 position);
+
+    Multicast<TypeSound>::Connection requests_;
+    AudioCueKey lastKey_;  // what the listener got for the request being raised
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/audio/HapticManager.h"
+#include "game/audio/SoundCues.h"
 #include "game/audio/SoundManager.h"
 #include "game/boot/BoolEventChannelSO.h"
 #include "game/boot/BootVisuals.h"
@@ -26,11 +27,13 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelCatalogueSO.h"
 #include "game/flow/LevelConfigs.h"
-#include "game/flow/Services.h"
 #include "game/flow/LevelKindRegistry.h"
+#include "game/flow/Services.h"
 #include "game/input/GameInputController.h"
 #include "game/save/DataManager.h"
 #include "game/save/DataManagerProgress.h"
+#include "game/ui/GameplayPanels.h"
+#include "game/ui/UIManagerService.h"
 
 namespace game {
 
@@ -114,7 +117,9 @@ void buildGameplay(eng::World& w, eng::Scene&) {
 
     w.createObject("GamePlayController").addComponent<GamePlayController>();
     w.createObject("HapticManager").addComponent<HapticManager>()._playHaptic = manager._playHaptic;
-    w.createObject("SoundManager").addComponent<SoundManager>()._playSFXOn = manager._playSound;
+    auto& sounds = w.createObject("SoundManager").addComponent<SoundManager>();
+    sounds._playSFXRequests = manager._playSound;
+    useDefaultSoundCues(sounds, w.assets());
 
     auto& input = w.createObject("GameInput");
     input.setActive(false);
@@ -125,6 +130,7 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     reader._onGameRevive = &voidChannel(w, channels::kGameRevive);
     input.setActive(true);
 
+    ui::buildGameplayPanels(w);
     w.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName).BuildGameplayScene(w);
 }
 
@@ -133,6 +139,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
 void registerGameScenes(eng::World& world) {
     // The save record backs the session unless a test or tool has put another in place.
     if (!findService<IProgressRecord>(world)) installService<IProgressRecord>(world, std::make_shared<DataManagerProgress>());
+    // Likewise the gameplay scene's UI manager serves the session's result panels.
+    if (!findService<IUIManager>(world)) installService<IUIManager>(world, std::make_shared<ui::UIManagerService>());
     world.scenes().registerScene(scenes::kInitialization, buildInitialization);
     world.scenes().registerScene(scenes::kPersistentManagers, buildPersistentManagers);
     world.scenes().registerScene(scenes::kGameplay, buildGameplay);

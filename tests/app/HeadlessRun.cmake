@@ -1,5 +1,5 @@
 # Runs the game headless for 20 seconds in a fresh data folder and checks the run's log
-# and its save file.
+# and its save file (the map's +10, the game-over panel's -10 and the win panel's +10).
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND "${GAME}" --headless --seconds 20 --stand-in-levels --data-dir "${DATA}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -7,7 +7,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}:\n${out}\n${err}")
 endif()
 file(READ "${DATA}/save.mygame" save)
-set(expected [[{"Level":2,"LevelSpecial":0,"Coin":0,"NamePlayer":"","IsHapic":true,"IsSound":true,"IsMusic":true,"IsMasterSound":true,"LevelByGameTypes":{"0":1,"4":1}}]])
+set(expected [[{"Level":2,"LevelSpecial":0,"Coin":10,"NamePlayer":"","IsHapic":true,"IsSound":true,"IsMusic":true,"IsMasterSound":true,"LevelByGameTypes":{"0":1,"4":1}}]])
 if(NOT save STREQUAL expected)
   message(FATAL_ERROR "save file differs:\n  got      ${save}\n  expected ${expected}")
 endif()

@@ -1,0 +1,36 @@
+// Showing and hiding panels by their class, without scene references:
+//   UIManager::I()->Show<PanelMap>({});   UIManager::I()->Hide<PanelRating>(done);
+// The class name is the key; the virtual pair underneath takes it as text.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <utility>
+
+#include "game/ui/ClassName.h"
+#include "game/ui/IUIActive.h"
+
+namespace game::ui {
+
+class PanelBase;
+
+class IUIManager {
+public:
+    virtual ~IUIManager() = default;
+
+    template <class T>
+        requires std::derived_from<T, PanelBase>
+    void Show(Callback callBack) {
+        ShowPanel(classNameOf<T>(), std::move(callBack));
+    }
+    template <class T>
+        requires std::derived_from<T, PanelBase>
+    void Hide(Callback callBack) {
+        HidePanel(classNameOf<T>(), std::move(callBack));
+    }
+
+    virtual void ShowPanel(const std::string& key, Callback callBack) = 0;
+    virtual void HidePanel(const std::string& key, Callback callBack) = 0;
+};
+
+}  // namespace game::ui

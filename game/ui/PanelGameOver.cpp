@@ -1,0 +1,66 @@
+#include "game/ui/PanelGameOver.h"
+
+#include "game/flow/GamePlayController.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/LevelInfoSO.h"
+#include "game/flow/Static.h"
+#include "game/flow/IProgressRecord.h"
+#include "game/flow/Services.h"
+#include "game/ui/PanelFeedback.h"
+
+namespace game::ui {
+
+namespace {
+
+// Passes over the lost level without recording a win.
+void continueReward() {
+    GamePlayManager* m = GamePlayManager::I();
+    if (!m) return;
+    if (Static::IsPlaySpecialLevel) {
+        m->SetLEVELSPECIAL(m->LEVELSPECIAL() + 1);
+    } else {
+        m->SetLEVEL(m->LEVEL() + 1);
+        GamePlayController* c = GamePlayController::I();
+        IProgressRecord* record = findService<IProgressRecord>(m->world());
+        if (c && c->LevelInfo && record) {
+            const int kind = int(c->LevelInfo->TypeLevel);
+            record->SetLevelByGameType(kind, record->FindLevelByGameType(kind).value_or(0) + 1);
+        }
+    }
+    m->ReloadGame();
+    clickHaptic();
+    clickSound();
+}
+
+}  // namespace
+
+void PanelGameOver::onEnable() { showMRecInsteadOfBanner(world(), AdViewPosition::Centered); }
+void PanelGameOver::onDisable() { showBannerInsteadOfMRec(world()); }
+
+void PanelGameOver::ActiveMe(Callback callBack) {
+    PanelBase::ActiveMe(std::move(callBack));
+    startRoutine(IE_ShowBtnTryAgain());
+    startRoutine(IE_AddFollower());
+}
+
+eng::Routine PanelGameOver::IE_ShowBtnTryAgain() {
+    if (_btnTryAgain) _btnTryAgain->setActive(false);
+    co_await eng::WaitSeconds{kTryAgainDelay};
+    if (_btnTryAgain) _btnTryAgain->setActive(true);
+}
+
+eng::Routine PanelGameOver::IE_AddFollower() {
+    co_await eng::WaitSeconds{kPenaltyDelay};
+    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(m->COIN() - kPenalty);
+}
+
+void PanelGameOver::Continue_OnClick() { requestRewarded(world(), continueReward); }
+
+void PanelGameOver::Next_OnClick() {
+    reloadGame();
+    clickSound();  // sound before haptic here, unlike the continue reward
+    clickHaptic();
+    requestInterstitial(world(), false);
+}
+
+}  // namespace game::ui

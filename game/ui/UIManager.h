@@ -1,0 +1,46 @@
+// The panel registry of the gameplay scene. When created it finds every PanelBase on its
+// object and below (inactive ones included, depth first) and keys each by its class name;
+// a second panel of a class is refused with "<Class>has been register !". Show<T> and
+// Hide<T> reach the panel through its virtual ActiveMe / DeActiveMe; an unknown class logs
+// "<Class> not register" (show) or "<Class>not register" (hide) and runs no callback.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/ui/IUIManager.h"
+#include "game/ui/PanelBase.h"
+
+namespace game::ui {
+
+class UIManager : public eng::Component, public IUIManager {
+public:
+    // The latest manager created; empty once it is destroyed.
+    static UIManager* I() { return instance_.get(); }
+
+    void Init();
+
+    void ShowPanel(const std::string& key, Callback callBack) override;
+    void HidePanel(const std::string& key, Callback callBack) override;
+
+    // The panel registered for T; null (a programming error) when there is none.
+    template <class T>
+    T* Get() const {
+        return dynamic_cast<T*>(find(classNameOf<T>()));
+    }
+    PanelBase* find(const std::string& key) const;
+
+protected:
+    void onCreated() override {
+        instance_ = handle<UIManager>();
+        Init();
+    }
+
+private:
+    inline static eng::Handle<UIManager> instance_;
+    std::map<std::string, eng::Handle<PanelBase>> _mapper;
+};
+
+}  // namespace game::ui
