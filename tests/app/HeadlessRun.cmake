@@ -1,20 +1,27 @@
-# Runs the game headless for 20 seconds in a fresh data folder and checks the run's log
-# and its save file (the map's +10, the game-over panel's -10 and the win panel's +10).
+# Runs the game headless on stand-in levels in a fresh data folder and checks the run:
+#   GAME, DATA      the executable and the data folder to use
+#   SECONDS         how long the run lasts
+#   SCRIPT          optional scripted input (without one, the stand-ins press themselves)
+#   EXPECTED        the file whose bytes the save file must have at the end
+#   MIN_LEVELS      how many levels must have started
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${GAME}" --headless --seconds 20 --stand-in-levels --data-dir "${DATA}"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(args --headless --seconds ${SECONDS} --stand-in-levels --data-dir "${DATA}")
+if(SCRIPT)
+  list(APPEND args --script "${SCRIPT}")
+endif()
+execute_process(COMMAND "${GAME}" ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}:\n${out}\n${err}")
 endif()
 file(READ "${DATA}/save.mygame" save)
-set(expected [[{"Level":2,"LevelSpecial":0,"Coin":10,"NamePlayer":"","IsHapic":true,"IsSound":true,"IsMusic":true,"IsMasterSound":true,"LevelByGameTypes":{"0":1,"4":1}}]])
+file(READ "${EXPECTED}" expected)
 if(NOT save STREQUAL expected)
   message(FATAL_ERROR "save file differs:\n  got      ${save}\n  expected ${expected}")
 endif()
 file(READ "${DATA}/log.txt" log)
 string(REGEX MATCHALL "Stand-in level for \"[A-Za-z]+\"" levels "${log}")
 list(LENGTH levels played)
-if(played LESS 4)
-  message(FATAL_ERROR "expected at least four levels in 20 s (win, loss, retry win, loss), saw ${played}:\n${log}")
+if(played LESS MIN_LEVELS)
+  message(FATAL_ERROR "expected at least ${MIN_LEVELS} levels, saw ${played}:\n${log}")
 endif()
 message(STATUS "headless run: ${played} levels, save file as expected")
