@@ -38,7 +38,7 @@ protected:
     void start(const nlohmann::json& patch = nlohmann::json::object(), double settle = 3.0) {
         makeScene();
         nlohmann::json p = quickStart();
-        p.merge_patch(patch);
+        if (!patch.is_null()) p.merge_patch(patch);  // `{}` arrives as null, which would erase all
         install(p);
         game::buildAdsManagers(world());
         seconds(settle);
