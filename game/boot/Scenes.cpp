@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdsSetup.h"
 #include "game/audio/HapticManager.h"
 #include "game/audio/SoundCues.h"
 #include "game/audio/SoundManager.h"
@@ -93,6 +94,7 @@ void buildPersistentManagers(eng::World& w, eng::Scene&) {
     overlay.setActive(true);
 
     w.createObject("DataManager").addComponent<DataManager>();
+    buildAdsManagers(w);
 }
 
 void buildGameplay(eng::World& w, eng::Scene&) {

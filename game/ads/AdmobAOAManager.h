@@ -1,0 +1,51 @@
+// Loads and shows the app-open advertisement of the direct mobile-ads service. AdsManager
+// decides when one may show; this component only checks that its advertisement is loaded,
+// showable and younger than TIMEOUT, and records each close in AdsManager's TimeCloseAOA.
+// The ad unit comes from the remote configuration, so it can be changed remotely.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/sdk/MobileAds.h"
+#include "engine/sdk/Signal.h"
+#include "engine/time/WallClock.h"
+
+namespace game {
+
+class AdmobAOAManager : public eng::Component {
+public:
+    static AdmobAOAManager* I() { return instance_.get(); }
+    static constexpr std::chrono::hours TIMEOUT{4};
+
+    void LoadAd();
+    void ShowAd();
+    void DestroyAd();
+    std::string GetID() const;
+    void LogResponseInfo() const;
+
+    bool hasAd() const { return bool(_appOpenAd); }
+    eng::WallClock::TimePoint expireTime() const { return _expireTime; }
+
+protected:
+    void onCreated() override { instance_ = handle<AdmobAOAManager>(); }
+    void onDestroy() override {
+        if (instance_.get() == this) instance_.reset();
+    }
+
+private:
+    void RegisterEventHandlers(eng::sdk::FullScreenAd& ad);
+    eng::sdk::MobileAds* service() const;
+
+    inline static eng::Handle<AdmobAOAManager> instance_;
+
+    eng::WallClock::TimePoint _expireTime = eng::WallClock::TimePoint::min();
+    std::shared_ptr<eng::sdk::FullScreenAd> _appOpenAd;
+    std::vector<eng::sdk::Connection> links_;
+};
+
+}  // namespace game
