@@ -108,6 +108,14 @@ int run(const RunOptions& o) {
     if (!o.contentDir.empty()) sdkOptions.contentDir = o.contentDir;
     sdkOptions.headless = o.headless;
     auto& sdk = eng::sdk::SdkServices::install(world, sdkOptions);
+    bool autoplay = o.headless && o.script.empty();
+    if (autoplay) {
+        // Nobody is there to press: the consent form answers and advertisements close by
+        // themselves, as the stand-in cards do (after the advertisement has run its time).
+        auto& st = sdk.settings();
+        if (st.consent.autoAnswer == eng::sdk::FormAnswer::None) st.consent.autoAnswer = eng::sdk::FormAnswer::Consent;
+        if (st.fullScreen.autoCloseSeconds < 0) st.fullScreen.autoCloseSeconds = 16;
+    }
     world.addSystem<eng::Physics2DWorld>(&world);
     world.addSystem<eng::EventSystem>(world);
     auto& renderSystem = world.addSystem<eng::RenderSystem>(*display);
@@ -122,7 +130,7 @@ int run(const RunOptions& o) {
     world.assets().get<game::ui::GameOptionsSO>(game::ui::GameOptionsSO::kAssetName).cheats = o.cheats;
     game::registerGame(world);  // first: the game's first scene has build index 0
     registerGalleryScene(world);
-    installStandIns(world, o.headless && o.script.empty(), o.standInLevels);
+    installStandIns(world, autoplay, o.standInLevels);
 
     if (!world.scenes().isRegistered(o.scene)) {
         eng::log::error("Unknown scene '" + o.scene + "'.");

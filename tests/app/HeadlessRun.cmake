@@ -4,7 +4,12 @@
 #   SCRIPT          optional scripted input (without one, the stand-ins press themselves)
 #   EXPECTED        the file whose bytes the save file must have at the end
 #   MIN_LEVELS      how many levels must have started
+#   SDK_SETTINGS    optional settings of the vendor service stand-ins for this run
 file(REMOVE_RECURSE "${DATA}")
+if(SDK_SETTINGS)
+  file(MAKE_DIRECTORY "${DATA}")
+  configure_file("${SDK_SETTINGS}" "${DATA}/sdk-settings.json" COPYONLY)
+endif()
 set(args --headless --seconds ${SECONDS} --stand-in-levels --data-dir "${DATA}")
 if(SCRIPT)
   list(APPEND args --script "${SCRIPT}")
