@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics2d/ContactHandlerList.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 
 class b2Body;
@@ -90,6 +91,7 @@ private:
     Vec2 ownSyncedPos_{std::numeric_limits<float>::quiet_NaN(), 0};
     float ownSyncedAngle_ = 0;
     ColliderShape2D shape_;         // reused between rebuilds
+    ContactHandlerList handlers_;   // of this collider's object
 };
 
 }  // namespace eng

@@ -266,28 +266,22 @@ void Physics2DWorld::Impl::deliverSide(Phase phase, const Pair& p, bool sideA) {
     }
     col.relativeVelocity = sideA ? p.relativeVelocity : -p.relativeVelocity;
 
-    GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
-        targets[1] = &rb->gameObject();
-    for (GameObject* obj : targets) {
-        if (!obj) continue;
-        for (std::size_t i = 0; i < obj->componentCount(); ++i) {
-            Component& comp = obj->componentAt(i);
-            auto* h = dynamic_cast<ContactHandler2D*>(&comp);
-            if (!h || !comp.isActiveAndEnabled()) continue;
-            switch (phase) {
-                case Phase::Enter:
-                    p.trigger ? h->onTriggerEnter2D(other) : h->onCollisionEnter2D(col);
-                    break;
-                case Phase::Stay:
-                    p.trigger ? h->onTriggerStay2D(other) : h->onCollisionStay2D(col);
-                    break;
-                case Phase::Exit:
-                    p.trigger ? h->onTriggerExit2D(other) : h->onCollisionExit2D(col);
-                    break;
-            }
+    auto hook = [&](ContactHandler2D& h) {
+        switch (phase) {
+            case Phase::Enter:
+                p.trigger ? h.onTriggerEnter2D(other) : h.onCollisionEnter2D(col);
+                break;
+            case Phase::Stay:
+                p.trigger ? h.onTriggerStay2D(other) : h.onCollisionStay2D(col);
+                break;
+            case Phase::Exit:
+                p.trigger ? h.onTriggerExit2D(other) : h.onCollisionExit2D(col);
+                break;
         }
-    }
+    };
+    Rigidbody2D* rb = self.attachedRigidbody();
+    self.handlers_.forEach(self.gameObject(), hook);
+    if (rb && &rb->gameObject() != &self.gameObject()) rb->handlers_.forEach(rb->gameObject(), hook);
 }
 
 void Physics2DWorld::Impl::queryBox(b2AABB box) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics2d/ContactHandlerList.h"
 
 class b2Body;
 
@@ -103,6 +104,7 @@ private:
     float angularVelocity_ = 0;
     Vec2 velocityBeforeMove_;
     float angularBeforeMove_ = 0;
+    ContactHandlerList handlers_;  // of this body's object
 };
 
 }  // namespace eng
