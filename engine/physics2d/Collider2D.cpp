@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -111,6 +112,8 @@ void Collider2D::detachFromBody() {
 }
 
 void Collider2D::syncOwnBody() {
+    if (ownSyncedChain_.matches(gameObject())) return;
+    ownSyncedChain_.take(gameObject());
     Transform& t = transform();
     Vec2 p = t.position().xy();
     float a = t.eulerAngles().z;
@@ -132,6 +135,24 @@ bool Collider2D::frameChanged() {
     return changed;
 }
 
+namespace {
+std::array<float, 4> poseOf(const b2Body& b) {
+    const b2Transform& x = b.GetTransform();
+    return {x.p.x, x.p.y, x.q.s, x.q.c};
+}
+}  // namespace
+
+bool Collider2D::frameSurelyKept() const {
+    if (!frameChain_.matches(gameObject())) return false;
+    std::array<float, 4> now = poseOf(*hostBody());
+    return std::memcmp(now.data(), frameHost_.data(), sizeof now) == 0;
+}
+
+void Collider2D::noteFrameKept() {
+    frameChain_.take(gameObject());
+    frameHost_ = poseOf(*hostBody());
+}
+
 void Collider2D::sync() {
     if (!inPhysics_) return;
     auto& m = *physics_->impl_;
@@ -151,12 +172,17 @@ void Collider2D::sync() {
         def.type = b2_staticBody;
         ownBody_ = m.b2.CreateBody(&def);
         ownSyncedPos_ = {std::numeric_limits<float>::quiet_NaN(), 0};
+        ownSyncedChain_.forget();
         shapeDirty_ = true;
     }
     if (ownBody_) syncOwnBody();
-    if (!shapeDirty_ && frameChanged()) shapeDirty_ = true;
+    if (!shapeDirty_ && !frameSurelyKept()) {
+        if (frameChanged()) shapeDirty_ = true;
+        else noteFrameKept();
+    }
     if (shapeDirty_) {
         rebuild();
+        noteFrameKept();
     } else if (builtLayer_ != gameObject().layer()) {
         builtLayer_ = gameObject().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();

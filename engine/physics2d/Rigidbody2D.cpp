@@ -92,7 +92,8 @@ void Rigidbody2D::applyMass() {
 }
 
 void Rigidbody2D::pullTransform() {
-    if (!body_) return;
+    if (!body_ || syncedChain_.matches(gameObject())) return;
+    syncedChain_.take(gameObject());
     Transform& t = transform();
     Vec2 p = t.position().xy();
     float a = t.eulerAngles().z;
@@ -115,6 +116,7 @@ void Rigidbody2D::pushTransform() {
     if (std::fabs(diff) > 1e-4f) t.setEulerAngles({e.x, e.y, e.z + diff});
     syncedPos_ = t.position().xy();
     syncedAngle_ = t.eulerAngles().z;
+    syncedChain_.take(gameObject());
 }
 
 void Rigidbody2D::beginStep(float dt) {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics2d/ContactHandlerList.h"
+#include "engine/physics2d/TransformChainSnapshot.h"
 
 class b2Body;
 
@@ -98,6 +99,7 @@ private:
     bool massDirty_ = false;
     Vec2 syncedPos_{std::numeric_limits<float>::quiet_NaN(), 0};  // transform at last sync
     float syncedAngle_ = 0;                                          // degrees
+    TransformChainSnapshot syncedChain_;  // the transform as syncedPos_ and syncedAngle_ saw it
     std::optional<Vec2> movePos_;
     std::optional<float> moveAngle_;
     Vec2 velocity_;                // kept here until the Box2D body exists
