@@ -156,8 +156,7 @@ void Collider2D::noteFrameKept() {
 void Collider2D::sync() {
     if (!inPhysics_) return;
     auto& m = *physics_->impl_;
-    Rigidbody2D* rb = gameObject().getComponentInParent<Rigidbody2D>();
-    if (rb && !rb->body_) rb = nullptr;
+    Rigidbody2D* rb = m.bodyAbove(gameObject());
     if (rb != body_ || (rb && ownBody_)) {
         dropFixtures();
         if (ownBody_) {

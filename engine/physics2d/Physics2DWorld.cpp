@@ -284,6 +284,20 @@ void Physics2DWorld::Impl::deliverSide(Phase phase, const Pair& p, bool sideA) {
     if (rb && &rb->gameObject() != &self.gameObject()) rb->handlers_.forEach(rb->gameObject(), hook);
 }
 
+Rigidbody2D* Physics2DWorld::Impl::bodyAbove(const GameObject& obj) const {
+    // Every body with a Box2D body is in `bodies` until it is destroyed.
+    for (const GameObject* o = &obj; o; o = o->parent()) {
+        Rigidbody2D* found = nullptr;
+        for (Rigidbody2D* rb : bodies) {
+            if (&rb->gameObject() != o) continue;
+            if (found) return o->getComponent<Rigidbody2D>();  // several: the first in component order
+            found = rb;
+        }
+        if (found) return found;
+    }
+    return nullptr;
+}
+
 void Physics2DWorld::Impl::queryBox(b2AABB box) {
     FixtureCollector collect;
     collect.out = &found;
