@@ -148,32 +148,45 @@ void Physics2DWorld::Impl::collectPairs() {
 }
 
 // Box2D reports sensors only against dynamic bodies; triggers here also meet kinematic
-// bodies and static colliders (as long as one side has a non-static body), so they are
-// found by testing each trigger's shapes against what its bounds overlap.
+// bodies and static colliders (as long as one side has a non-static body). Pairs with a
+// dynamic body come from Box2D's contacts, which exist for every pair of fixtures whose
+// bounds overlap; the others have a kinematic side and are found by querying its bounds.
 void Physics2DWorld::Impl::collectTriggerPairs() {
-    for (Collider2D* t : colliders) {
-        if (!t->trigger_) continue;
-        for (b2Fixture* f : t->fixtures_) {
-            b2Body* bt = f->GetBody();
-            if (!bt->IsEnabled()) continue;
+    for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext())
+        considerTriggerPair(c->GetFixtureA(), c->GetFixtureB());
+    for (Rigidbody2D* rb : bodies) {
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             found.clear();
             queryBox(f->GetAABB(0));
-            for (b2Fixture* g : found) {
-                Collider2D* o = colliderOf(g);
-                b2Body* bo = g->GetBody();
-                if (!o || o == t || bo == bt || !bo->IsEnabled()) continue;
-                if (bt->GetType() == b2_staticBody && bo->GetType() == b2_staticBody) continue;
-                if (!layersMeet(t->builtLayer_, o->builtLayer_)) continue;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, bt->GetTransform(), bo->GetTransform()))
-                    continue;
-                Pair p;
-                p.a = t->serial_ < o->serial_ ? t : o;
-                p.b = p.a == t ? o : t;
-                p.trigger = true;
-                scratch.push_back(p);
-            }
+            for (b2Fixture* g : found)
+                if (g->GetBody()->GetType() != b2_dynamicBody) considerTriggerPair(f, g);
         }
     }
+}
+
+// Records the pair if one side is a trigger and their shapes overlap now. The overlap test
+// starts from the trigger's side (either, when both are).
+void Physics2DWorld::Impl::considerTriggerPair(b2Fixture* f, b2Fixture* g) {
+    Collider2D* cf = colliderOf(f);
+    Collider2D* cg = colliderOf(g);
+    if (!cf || !cg || cf == cg || !(cf->trigger_ || cg->trigger_)) return;
+    b2Body* bf = f->GetBody();
+    b2Body* bg = g->GetBody();
+    if (bf == bg || !bf->IsEnabled() || !bg->IsEnabled()) return;
+    if (bf->GetType() == b2_staticBody && bg->GetType() == b2_staticBody) return;
+    if (!layersMeet(cf->builtLayer_, cg->builtLayer_)) return;
+    auto overlap = [](b2Fixture* t, b2Fixture* o) {
+        return b2TestOverlap(t->GetShape(), 0, o->GetShape(), 0, t->GetBody()->GetTransform(),
+                             o->GetBody()->GetTransform());
+    };
+    if (!((cf->trigger_ && overlap(f, g)) || (cg->trigger_ && overlap(g, f)))) return;
+    Pair p;
+    p.a = cf->serial_ < cg->serial_ ? cf : cg;
+    p.b = p.a == cf ? cg : cf;
+    p.trigger = true;
+    scratch.push_back(p);
 }
 
 void Physics2DWorld::Impl::diffPairs() {

@@ -53,6 +53,7 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
     void flush();
     void collectPairs();
     void collectTriggerPairs();
+    void considerTriggerPair(b2Fixture* f, b2Fixture* g);
     void diffPairs();
     void dispatch();
     void purge(Collider2D& c);
