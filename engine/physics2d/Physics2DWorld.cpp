@@ -64,6 +64,17 @@ struct ClosestRay final : b2RayCastCallback {
     }
 };
 
+// Whether two fixtures' bounds (as of their last move) come within a hair of each other:
+// shapes that b2TestOverlap finds touching always do, and most fixtures that are merely near
+// each other do not, so this saves the exact test for most of them.
+bool boundsMeet(const b2Fixture* f, const b2Fixture* g) {
+    constexpr float kSlack = 1e-3f;  // far above b2TestOverlap's own tolerance
+    const b2AABB& a = f->GetAABB(0);
+    const b2AABB& b = g->GetAABB(0);
+    return a.lowerBound.x - kSlack <= b.upperBound.x && b.lowerBound.x - kSlack <= a.upperBound.x &&
+           a.lowerBound.y - kSlack <= b.upperBound.y && b.lowerBound.y - kSlack <= a.upperBound.y;
+}
+
 Vec2 pointVelocity(const b2Body* body, Vec2 p) {
     return fromB2(body->GetLinearVelocityFromWorldPoint(toB2(p)));
 }
@@ -176,7 +187,7 @@ void Physics2DWorld::Impl::considerTriggerPair(b2Fixture* f, b2Fixture* g) {
     b2Body* bg = g->GetBody();
     if (bf == bg || !bf->IsEnabled() || !bg->IsEnabled()) return;
     if (bf->GetType() == b2_staticBody && bg->GetType() == b2_staticBody) return;
-    if (!layersMeet(cf->builtLayer_, cg->builtLayer_)) return;
+    if (!layersMeet(cf->builtLayer_, cg->builtLayer_) || !boundsMeet(f, g)) return;
     auto overlap = [](b2Fixture* t, b2Fixture* o) {
         return b2TestOverlap(t->GetShape(), 0, o->GetShape(), 0, t->GetBody()->GetTransform(),
                              o->GetBody()->GetTransform());
