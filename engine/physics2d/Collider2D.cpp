@@ -112,8 +112,6 @@ void Collider2D::detachFromBody() {
 }
 
 void Collider2D::syncOwnBody() {
-    if (ownSyncedChain_.matches(gameObject())) return;
-    ownSyncedChain_.take(gameObject());
     Transform& t = transform();
     Vec2 p = t.position().xy();
     float a = t.eulerAngles().z;
@@ -142,8 +140,7 @@ std::array<float, 4> poseOf(const b2Body& b) {
 }
 }  // namespace
 
-bool Collider2D::frameSurelyKept() const {
-    if (!frameChain_.matches(gameObject())) return false;
+bool Collider2D::hostUnmoved() const {
     std::array<float, 4> now = poseOf(*hostBody());
     return std::memcmp(now.data(), frameHost_.data(), sizeof now) == 0;
 }
@@ -171,21 +168,22 @@ void Collider2D::sync() {
         def.type = b2_staticBody;
         ownBody_ = m.b2.CreateBody(&def);
         ownSyncedPos_ = {std::numeric_limits<float>::quiet_NaN(), 0};
-        ownSyncedChain_.forget();
+        frameChain_.forget();
         shapeDirty_ = true;
     }
-    if (ownBody_) syncOwnBody();
-    if (!shapeDirty_ && !frameSurelyKept()) {
-        if (frameChanged()) shapeDirty_ = true;
-        else noteFrameKept();
-    }
+    // While the transform chain reads as it did at the end of the last sync, the own body
+    // is where it belongs, and with the host unmoved too the frame is as it was.
+    const bool unmoved = frameChain_.matches(gameObject());
+    if (ownBody_ && !unmoved) syncOwnBody();
+    const bool kept = unmoved && hostUnmoved();
+    if (!shapeDirty_ && !kept && frameChanged()) shapeDirty_ = true;
     if (shapeDirty_) {
         rebuild();
-        noteFrameKept();
     } else if (builtLayer_ != gameObject().layer()) {
         builtLayer_ = gameObject().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();
     }
+    if (!kept) noteFrameKept();
 }
 
 void Collider2D::rebuild() {

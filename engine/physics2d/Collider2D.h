@@ -73,8 +73,8 @@ private:
     void dropFixtures();
     void detachFromBody();       // its body is going away
     bool frameChanged();         // the shape's pose relative to its body moved
-    bool frameSurelyKept() const;  // nothing frameChanged() reads moved since it last said no
-    void noteFrameKept();
+    bool hostUnmoved() const;    // the host body's pose is still frameHost_
+    void noteFrameKept();        // the frame now checks out: remember what it read
     b2Body* hostBody() const;
     void syncOwnBody();
 
@@ -93,9 +93,8 @@ private:
     std::array<Vec2, 3> builtFrame_{};  // body-space images of local (0,0), (1,0), (0,1)
     Vec2 ownSyncedPos_{std::numeric_limits<float>::quiet_NaN(), 0};
     float ownSyncedAngle_ = 0;
-    TransformChainSnapshot ownSyncedChain_;  // the transform as ownSyncedPos_ saw it
-    TransformChainSnapshot frameChain_;      // the transform when the frame last checked out
-    std::array<float, 4> frameHost_{};       // and the host body's pose then (x, y, sin, cos)
+    TransformChainSnapshot frameChain_;  // the transform at the end of the last sync
+    std::array<float, 4> frameHost_{};   // and the host body's pose then (x, y, sin, cos)
     ColliderShape2D shape_;         // reused between rebuilds
     ContactHandlerList handlers_;   // of this collider's object
 };

@@ -1,28 +1,26 @@
 #include "engine/physics2d/TransformChainSnapshot.h"
 
-#include <cstring>
+#include <bit>
 
 #include "engine/core/GameObject.h"
 
 namespace eng {
 
+// Bits, not values, so that equal snapshots always give bit-equal world values (-0 and 0
+// differ).
 TransformChainSnapshot::Level TransformChainSnapshot::levelOf(const GameObject& o) {
     const Transform& t = o.transform();
-    return {&o, t.localPosition(), t.localRotation(), t.localScale()};
-}
-
-// Bitwise, so that equal snapshots always give bit-equal world values (-0 and 0 differ).
-bool TransformChainSnapshot::same(const Level& a, const Level& b) {
-    return a.object == b.object && std::memcmp(&a.position, &b.position, sizeof a.position) == 0 &&
-           std::memcmp(&a.rotation, &b.rotation, sizeof a.rotation) == 0 &&
-           std::memcmp(&a.scale, &b.scale, sizeof a.scale) == 0;
+    Vec3 p = t.localPosition(), s = t.localScale();
+    Quat q = t.localRotation();
+    auto b = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return {&o, {b(p.x), b(p.y), b(p.z), b(q.x), b(q.y), b(q.z), b(q.w), b(s.x), b(s.y), b(s.z)}};
 }
 
 bool TransformChainSnapshot::matches(const GameObject& obj) const {
     if (!valid_) return false;
     std::size_t i = 0;
     for (const GameObject* o = &obj; o; o = o->parent(), ++i)
-        if (i == levels_.size() || !same(levels_[i], levelOf(*o))) return false;
+        if (i == levels_.size() || levels_[i].object != o || levels_[i].bits != levelOf(*o).bits) return false;
     return i == levels_.size();
 }
 

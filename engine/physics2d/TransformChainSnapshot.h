@@ -4,6 +4,8 @@
 // world values through the parent chain on every step.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,12 +24,9 @@ public:
 private:
     struct Level {
         const GameObject* object;
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
+        std::array<std::uint32_t, 10> bits;  // local position, rotation and scale
     };
     static Level levelOf(const GameObject& o);
-    static bool same(const Level& a, const Level& b);
 
     bool valid_ = false;
     std::vector<Level> levels_;  // the object first, then up to its root
