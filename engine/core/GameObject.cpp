@@ -16,6 +16,7 @@ void GameObject::attach(std::shared_ptr<Component> c) {
     c->attach(*this);
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     if (activeInHierarchy_ && !destroyed_) {
         ref.ensureCreated();
         ref.refreshLive();
@@ -168,6 +169,7 @@ void GameObject::removeDestroyedComponents() {
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](auto& c) { return c->destroyed_; }),
                       components_.end());
+    ++componentsVersion_;
 }
 
 }  // namespace eng

@@ -116,6 +116,8 @@ public:
     }
     std::size_t componentCount() const { return components_.size(); }
     Component& componentAt(std::size_t i) const { return *components_[i]; }
+    // Changes whenever a component is added or removed, so lookups over them can be cached.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     void destroy();  // at the end of the frame
     bool isDestroyPending() const { return destroyPending_; }
@@ -149,6 +151,7 @@ private:
     bool destroyPending_ = false;
     bool destroyed_ = false;
     std::uint64_t deactivations_ = 0;
+    std::uint64_t componentsVersion_ = 0;
     Transform transform_;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -132,11 +133,27 @@ bool Collider2D::frameChanged() {
     return changed;
 }
 
+namespace {
+std::array<float, 4> poseOf(const b2Body& b) {
+    const b2Transform& x = b.GetTransform();
+    return {x.p.x, x.p.y, x.q.s, x.q.c};
+}
+}  // namespace
+
+bool Collider2D::hostUnmoved() const {
+    std::array<float, 4> now = poseOf(*hostBody());
+    return std::memcmp(now.data(), frameHost_.data(), sizeof now) == 0;
+}
+
+void Collider2D::noteFrameKept() {
+    frameChain_.take(gameObject());
+    frameHost_ = poseOf(*hostBody());
+}
+
 void Collider2D::sync() {
     if (!inPhysics_) return;
     auto& m = *physics_->impl_;
-    Rigidbody2D* rb = gameObject().getComponentInParent<Rigidbody2D>();
-    if (rb && !rb->body_) rb = nullptr;
+    Rigidbody2D* rb = m.bodyAbove(gameObject());
     if (rb != body_ || (rb && ownBody_)) {
         dropFixtures();
         if (ownBody_) {
@@ -151,16 +168,22 @@ void Collider2D::sync() {
         def.type = b2_staticBody;
         ownBody_ = m.b2.CreateBody(&def);
         ownSyncedPos_ = {std::numeric_limits<float>::quiet_NaN(), 0};
+        frameChain_.forget();
         shapeDirty_ = true;
     }
-    if (ownBody_) syncOwnBody();
-    if (!shapeDirty_ && frameChanged()) shapeDirty_ = true;
+    // While the transform chain reads as it did at the end of the last sync, the own body
+    // is where it belongs, and with the host unmoved too the frame is as it was.
+    const bool unmoved = frameChain_.matches(gameObject());
+    if (ownBody_ && !unmoved) syncOwnBody();
+    const bool kept = unmoved && hostUnmoved();
+    if (!shapeDirty_ && !kept && frameChanged()) shapeDirty_ = true;
     if (shapeDirty_) {
         rebuild();
     } else if (builtLayer_ != gameObject().layer()) {
         builtLayer_ = gameObject().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();
     }
+    if (!kept) noteFrameKept();
 }
 
 void Collider2D::rebuild() {

@@ -14,6 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics2d/ContactHandlerList.h"
+#include "engine/physics2d/TransformChainSnapshot.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 
 class b2Body;
@@ -71,6 +73,8 @@ private:
     void dropFixtures();
     void detachFromBody();       // its body is going away
     bool frameChanged();         // the shape's pose relative to its body moved
+    bool hostUnmoved() const;    // the host body's pose is still frameHost_
+    void noteFrameKept();        // the frame now checks out: remember what it read
     b2Body* hostBody() const;
     void syncOwnBody();
 
@@ -89,7 +93,10 @@ private:
     std::array<Vec2, 3> builtFrame_{};  // body-space images of local (0,0), (1,0), (0,1)
     Vec2 ownSyncedPos_{std::numeric_limits<float>::quiet_NaN(), 0};
     float ownSyncedAngle_ = 0;
+    TransformChainSnapshot frameChain_;  // the transform at the end of the last sync
+    std::array<float, 4> frameHost_{};   // and the host body's pose then (x, y, sin, cos)
     ColliderShape2D shape_;         // reused between rebuilds
+    ContactHandlerList handlers_;   // of this collider's object
 };
 
 }  // namespace eng

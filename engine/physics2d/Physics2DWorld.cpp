@@ -64,6 +64,17 @@ struct ClosestRay final : b2RayCastCallback {
     }
 };
 
+// Whether two fixtures' bounds (as of their last move) come within a hair of each other:
+// shapes that b2TestOverlap finds touching always do, and most fixtures that are merely near
+// each other do not, so this saves the exact test for most of them.
+bool boundsMeet(const b2Fixture* f, const b2Fixture* g) {
+    constexpr float kSlack = 1e-3f;  // far above b2TestOverlap's own tolerance
+    const b2AABB& a = f->GetAABB(0);
+    const b2AABB& b = g->GetAABB(0);
+    return a.lowerBound.x - kSlack <= b.upperBound.x && b.lowerBound.x - kSlack <= a.upperBound.x &&
+           a.lowerBound.y - kSlack <= b.upperBound.y && b.lowerBound.y - kSlack <= a.upperBound.y;
+}
+
 Vec2 pointVelocity(const b2Body* body, Vec2 p) {
     return fromB2(body->GetLinearVelocityFromWorldPoint(toB2(p)));
 }
@@ -148,32 +159,45 @@ void Physics2DWorld::Impl::collectPairs() {
 }
 
 // Box2D reports sensors only against dynamic bodies; triggers here also meet kinematic
-// bodies and static colliders (as long as one side has a non-static body), so they are
-// found by testing each trigger's shapes against what its bounds overlap.
+// bodies and static colliders (as long as one side has a non-static body). Pairs with a
+// dynamic body come from Box2D's contacts, which exist for every pair of fixtures whose
+// bounds overlap; the others have a kinematic side and are found by querying its bounds.
 void Physics2DWorld::Impl::collectTriggerPairs() {
-    for (Collider2D* t : colliders) {
-        if (!t->trigger_) continue;
-        for (b2Fixture* f : t->fixtures_) {
-            b2Body* bt = f->GetBody();
-            if (!bt->IsEnabled()) continue;
+    for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext())
+        considerTriggerPair(c->GetFixtureA(), c->GetFixtureB());
+    for (Rigidbody2D* rb : bodies) {
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             found.clear();
             queryBox(f->GetAABB(0));
-            for (b2Fixture* g : found) {
-                Collider2D* o = colliderOf(g);
-                b2Body* bo = g->GetBody();
-                if (!o || o == t || bo == bt || !bo->IsEnabled()) continue;
-                if (bt->GetType() == b2_staticBody && bo->GetType() == b2_staticBody) continue;
-                if (!layersMeet(t->builtLayer_, o->builtLayer_)) continue;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, bt->GetTransform(), bo->GetTransform()))
-                    continue;
-                Pair p;
-                p.a = t->serial_ < o->serial_ ? t : o;
-                p.b = p.a == t ? o : t;
-                p.trigger = true;
-                scratch.push_back(p);
-            }
+            for (b2Fixture* g : found)
+                if (g->GetBody()->GetType() != b2_dynamicBody) considerTriggerPair(f, g);
         }
     }
+}
+
+// Records the pair if one side is a trigger and their shapes overlap now. The overlap test
+// starts from the trigger's side (either, when both are).
+void Physics2DWorld::Impl::considerTriggerPair(b2Fixture* f, b2Fixture* g) {
+    Collider2D* cf = colliderOf(f);
+    Collider2D* cg = colliderOf(g);
+    if (!cf || !cg || cf == cg || !(cf->trigger_ || cg->trigger_)) return;
+    b2Body* bf = f->GetBody();
+    b2Body* bg = g->GetBody();
+    if (bf == bg || !bf->IsEnabled() || !bg->IsEnabled()) return;
+    if (bf->GetType() == b2_staticBody && bg->GetType() == b2_staticBody) return;
+    if (!layersMeet(cf->builtLayer_, cg->builtLayer_) || !boundsMeet(f, g)) return;
+    auto overlap = [](b2Fixture* t, b2Fixture* o) {
+        return b2TestOverlap(t->GetShape(), 0, o->GetShape(), 0, t->GetBody()->GetTransform(),
+                             o->GetBody()->GetTransform());
+    };
+    if (!((cf->trigger_ && overlap(f, g)) || (cg->trigger_ && overlap(g, f)))) return;
+    Pair p;
+    p.a = cf->serial_ < cg->serial_ ? cf : cg;
+    p.b = p.a == cf ? cg : cf;
+    p.trigger = true;
+    scratch.push_back(p);
 }
 
 void Physics2DWorld::Impl::diffPairs() {
@@ -266,28 +290,36 @@ void Physics2DWorld::Impl::deliverSide(Phase phase, const Pair& p, bool sideA) {
     }
     col.relativeVelocity = sideA ? p.relativeVelocity : -p.relativeVelocity;
 
-    GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
-        targets[1] = &rb->gameObject();
-    for (GameObject* obj : targets) {
-        if (!obj) continue;
-        for (std::size_t i = 0; i < obj->componentCount(); ++i) {
-            Component& comp = obj->componentAt(i);
-            auto* h = dynamic_cast<ContactHandler2D*>(&comp);
-            if (!h || !comp.isActiveAndEnabled()) continue;
-            switch (phase) {
-                case Phase::Enter:
-                    p.trigger ? h->onTriggerEnter2D(other) : h->onCollisionEnter2D(col);
-                    break;
-                case Phase::Stay:
-                    p.trigger ? h->onTriggerStay2D(other) : h->onCollisionStay2D(col);
-                    break;
-                case Phase::Exit:
-                    p.trigger ? h->onTriggerExit2D(other) : h->onCollisionExit2D(col);
-                    break;
-            }
+    auto hook = [&](ContactHandler2D& h) {
+        switch (phase) {
+            case Phase::Enter:
+                p.trigger ? h.onTriggerEnter2D(other) : h.onCollisionEnter2D(col);
+                break;
+            case Phase::Stay:
+                p.trigger ? h.onTriggerStay2D(other) : h.onCollisionStay2D(col);
+                break;
+            case Phase::Exit:
+                p.trigger ? h.onTriggerExit2D(other) : h.onCollisionExit2D(col);
+                break;
         }
+    };
+    Rigidbody2D* rb = self.attachedRigidbody();
+    self.handlers_.forEach(self.gameObject(), hook);
+    if (rb && &rb->gameObject() != &self.gameObject()) rb->handlers_.forEach(rb->gameObject(), hook);
+}
+
+Rigidbody2D* Physics2DWorld::Impl::bodyAbove(const GameObject& obj) const {
+    // Every body with a Box2D body is in `bodies` until it is destroyed.
+    for (const GameObject* o = &obj; o; o = o->parent()) {
+        Rigidbody2D* found = nullptr;
+        for (Rigidbody2D* rb : bodies) {
+            if (&rb->gameObject() != o) continue;
+            if (found) return o->getComponent<Rigidbody2D>();  // several: the first in component order
+            found = rb;
+        }
+        if (found) return found;
     }
+    return nullptr;
 }
 
 void Physics2DWorld::Impl::queryBox(b2AABB box) {

@@ -53,12 +53,17 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
     void flush();
     void collectPairs();
     void collectTriggerPairs();
+    void considerTriggerPair(b2Fixture* f, b2Fixture* g);
     void diffPairs();
     void dispatch();
     void purge(Collider2D& c);
     const Pair* findTouching(const Collider2D& a, const Collider2D& b) const;
     void deliver(const Event& e);
     void deliverSide(Phase phase, const Pair& p, bool sideA);
+
+    // The nearest Rigidbody2D on `obj` or above it, as getComponentInParent finds it, without
+    // a dynamic_cast over every component of the chain.
+    Rigidbody2D* bodyAbove(const GameObject& obj) const;
 
     void gatherPoint(Vec2 p, LayerMask mask, std::vector<Collider2D*>& out);
     void sortTopmost(std::vector<Collider2D*>& list) const;

@@ -92,7 +92,8 @@ void Rigidbody2D::applyMass() {
 }
 
 void Rigidbody2D::pullTransform() {
-    if (!body_) return;
+    if (!body_ || syncedChain_.matches(gameObject())) return;
+    syncedChain_.take(gameObject());
     Transform& t = transform();
     Vec2 p = t.position().xy();
     float a = t.eulerAngles().z;
@@ -112,9 +113,11 @@ void Rigidbody2D::pushTransform() {
     Vec3 e = t.eulerAngles();
     float deg = body_->GetAngle() * kRadToDeg;
     float diff = std::remainder(deg - e.z, 360.0f);
-    if (std::fabs(diff) > 1e-4f) t.setEulerAngles({e.x, e.y, e.z + diff});
+    bool turned = std::fabs(diff) > 1e-4f;
+    if (turned) t.setEulerAngles({e.x, e.y, e.z + diff});
     syncedPos_ = t.position().xy();
-    syncedAngle_ = t.eulerAngles().z;
+    syncedAngle_ = turned ? t.eulerAngles().z : e.z;  // a move alone leaves the rotation be
+    syncedChain_.take(gameObject());
 }
 
 void Rigidbody2D::beginStep(float dt) {

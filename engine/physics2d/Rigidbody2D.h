@@ -9,6 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics2d/ContactHandlerList.h"
+#include "engine/physics2d/TransformChainSnapshot.h"
 
 class b2Body;
 
@@ -97,12 +99,14 @@ private:
     bool massDirty_ = false;
     Vec2 syncedPos_{std::numeric_limits<float>::quiet_NaN(), 0};  // transform at last sync
     float syncedAngle_ = 0;                                          // degrees
+    TransformChainSnapshot syncedChain_;  // the transform as syncedPos_ and syncedAngle_ saw it
     std::optional<Vec2> movePos_;
     std::optional<float> moveAngle_;
     Vec2 velocity_;                // kept here until the Box2D body exists
     float angularVelocity_ = 0;
     Vec2 velocityBeforeMove_;
     float angularBeforeMove_ = 0;
+    ContactHandlerList handlers_;  // of this body's object
 };
 
 }  // namespace eng

@@ -129,6 +129,55 @@ TEST_F(ContactHooksTest, DisablingOrDestroyingATouchingColliderSendsExitAtOnce) 
     EXPECT_LT(b.transform().position().y, 0.0f);  // nothing holds it any more
 }
 
+// Adds a recorder to its object from inside its first stay hook.
+class AddRecorderOnStay : public Component, public ContactHandler2D {
+public:
+    explicit AddRecorderOnStay(ContactLog& log) : log_(&log) {}
+    void onCollisionStay2D(const Collision2D&) override {
+        if (added_) return;
+        added_ = true;
+        gameObject().addComponent<ContactRecorder>(*log_).step = -1;  // marks "same step"
+    }
+
+private:
+    ContactLog* log_;
+    bool added_ = false;
+};
+
+TEST_F(ContactHooksTest, HandlersAddedOrRemovedWhileTouchingAreHeardFromThen) {
+    auto& b = ball("Ball", {0, 0.24f});
+    box("Floor", {0, -0.5f}, {10, 1});
+    auto& first = b.addComponent<ContactRecorder>(contacts);
+    frames(3);
+    ASSERT_GT(contacts.count("collision-stay:Floor"), 0);
+
+    // Added between steps: stays from the next step on.
+    auto& second = b.addComponent<ContactRecorder>(otherContacts);
+    frames(2);
+    EXPECT_GT(otherContacts.count("collision-stay:Floor"), 0);
+
+    // Removed: no more hooks for it, the others go on.
+    first.destroy();
+    frame();
+    std::size_t heard = contacts.entries.size();
+    frames(3);
+    EXPECT_EQ(contacts.entries.size(), heard);
+    std::size_t secondHeard = otherContacts.entries.size();
+    frames(2);
+    EXPECT_GT(otherContacts.entries.size(), secondHeard);
+
+    // Added from inside a hook: it hears the same hook of the same step, after its maker.
+    ContactLog late;
+    b.addComponent<AddRecorderOnStay>(late);
+    second.destroy();
+    frames(2);
+    ASSERT_FALSE(late.entries.empty());
+    EXPECT_EQ(late.entries.front().what, "collision-stay:Floor");
+    EXPECT_EQ(late.entries.front().step, -1);  // before its own first fixed step
+    b.destroy();  // before `late` goes
+    frame();
+}
+
 // One change made from inside a contact hook, and what must hold afterwards.
 struct HookChange {
     const char* name;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/engine/physics2d/Physics2DFixture.h"
 
@@ -95,6 +98,84 @@ TEST_F(TransformSyncTest, BodyTypeSwitchAndVelocities) {
     EXPECT_NEAR(b.transform().position().x, 2, 0.05f);
     body(b).addImpulse({0, body(b).mass() * 3});  // +3 units/s up
     EXPECT_NEAR(body(b).velocity().y, 3, 1e-4f);
+}
+
+// Game code changing any link of an object's parent chain while nothing in physics moves
+// (static colliders, bodies asleep) still reaches Box2D before the next query.
+TEST_F(TransformSyncTest, ChangesUpTheParentChainReachRestingColliders) {
+    struct Case {
+        const char* name;
+        GameObject* changed;  // the object game code changes
+        Vec3 localPosition;   // its new local position ...
+        Vec3 localScale;      // ... and scale
+        Collider2D* collider;
+        Vec2 nowAt;           // a point only the moved collider covers
+    };
+    std::vector<Case> cases;
+    auto chain = [&](const char* name, Vec2 at, bool withBody) {
+        auto& top = make(std::string(name) + " top");
+        top.transform().setPosition(at);
+        auto& mid = make(std::string(name) + " mid", &top);
+        if (withBody) mid.addComponent<Rigidbody2D>().setGravityScale(0);
+        auto& leaf = make(std::string(name) + " leaf", &mid);
+        leaf.transform().setLocalPosition({1, 0, 0});
+        auto& c = leaf.addComponent<BoxCollider2D>();
+        c.setSize({1, 1});
+        return std::tuple<GameObject*, GameObject*, GameObject*, Collider2D*>{&top, &mid, &leaf, &c};
+    };
+    {
+        auto [top, mid, leaf, c] = chain("static, top moved", {0, 0}, false);
+        cases.push_back({"static, top moved", top, {0, 10, 0}, {1, 1, 1}, c, {1, 10}});
+    }
+    {
+        auto [top, mid, leaf, c] = chain("static, own scale", {20, 0}, false);
+        cases.push_back({"static, own scale", leaf, {1, 0, 0}, {4, 4, 1}, c, {22.6f, 0}});
+    }
+    {
+        auto [top, mid, leaf, c] = chain("asleep, top moved", {40, 0}, true);
+        cases.push_back({"asleep, top moved", top, {40, 10, 0}, {1, 1, 1}, c, {41, 10}});
+    }
+    {
+        auto [top, mid, leaf, c] = chain("asleep, collider moved", {60, 0}, true);
+        cases.push_back({"asleep, collider moved", leaf, {-1, 0, 0}, {1, 1, 1}, c, {59, 0}});
+    }
+    seconds(1.5);  // bodies fall asleep
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (Rigidbody2D* rb = k.collider->attachedRigidbody()) {
+            ASSERT_FALSE(rb->isAwake());
+        }
+        ASSERT_EQ(physics->overlapPoint(k.nowAt), nullptr);
+        k.changed->transform().setLocalPosition(k.localPosition);
+        k.changed->transform().setLocalScale(k.localScale);
+        EXPECT_EQ(physics->overlapPoint(k.nowAt), k.collider);
+        frame();
+        EXPECT_EQ(physics->overlapPoint(k.nowAt), k.collider);
+    }
+}
+
+// A body added above a collider, or a collider moved under a body, takes it over.
+TEST_F(TransformSyncTest, ColliderFollowsBodiesAddedAboveItOrAParentChange) {
+    auto& holder = make("Holder");
+    auto& wall = box("Wall", {0, 0}, {1, 1});
+    wall.setParent(&holder);
+    auto& cart = make("Cart");
+    cart.transform().setPosition({5, 0});
+    auto& cartBody = cart.addComponent<Rigidbody2D>();
+    frames(2);
+    ASSERT_EQ(collider(wall).attachedRigidbody(), nullptr);
+
+    auto& holderBody = holder.addComponent<Rigidbody2D>();
+    frame();
+    EXPECT_EQ(collider(wall).attachedRigidbody(), &holderBody);
+
+    wall.setParent(&cart);
+    frame();
+    EXPECT_EQ(collider(wall).attachedRigidbody(), &cartBody);
+
+    cartBody.destroy();
+    frame();
+    EXPECT_EQ(collider(wall).attachedRigidbody(), nullptr);
 }
 
 }  // namespace
