@@ -29,9 +29,11 @@ void Component::refreshLive() {
         // onCreated may have switched things off again.
         if (!(enabled_ && owner_->activeInHierarchy()) || live_) return;
         live_ = true;
+        world().liveSetChanged();
         onEnable();
     } else {
         live_ = false;
+        world().liveSetChanged();
         onDisable();
     }
 }
@@ -46,6 +48,7 @@ void Component::runDestroy() {
     if (destroyed_) return;
     if (live_) {
         live_ = false;
+        world().liveSetChanged();
         onDisable();
     }
     destroyed_ = true;

@@ -76,6 +76,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     Quat worldRot = transform_.rotation();
     auto self = detach();
     if (!self) return;
+    world_->liveSetChanged();  // the walk order changes
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(self);
@@ -110,6 +111,7 @@ void GameObject::setSiblingIndex(std::size_t index) {
     if (list.empty()) return;
     index = std::min(index, list.size() - 1);
     auto self = list[cur];
+    world_->liveSetChanged();
     list.erase(list.begin() + std::ptrdiff_t(cur));
     list.insert(list.begin() + std::ptrdiff_t(index), self);
 }

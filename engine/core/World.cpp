@@ -80,6 +80,7 @@ void World::dontDestroyOnLoad(GameObject& obj) {
     };
     Rehome::run(*root, &target);
     target.roots_.push_back(std::move(self));
+    liveSetChanged();
 }
 
 GameObject* World::find(std::string_view name) const {
@@ -112,8 +113,13 @@ void World::notifyQuit() {
     for (Component* c : live_) c->onAppQuit();
 }
 
-// Every active and enabled component of the loaded scenes, in tree order.
+// Every active and enabled component of the loaded scenes, in tree order. The list is
+// rebuilt only when a component went live or stopped being live, or the tree order changed
+// (see liveSetChanged), so steady frames walk nothing.
 void World::collectLive() {
+    if (liveBuilt_ == liveVersion_ && liveValid_) return;
+    liveBuilt_ = liveVersion_;
+    liveValid_ = true;
     live_.clear();
     struct Walk {
         static void visit(GameObject& o, std::vector<Component*>& out) {

@@ -124,6 +124,10 @@ public:
     // Destroys every scene and object now (hooks run). Called by the destructor.
     void shutdown();
 
+    // Called by the core whenever a component goes live or stops being live, or objects
+    // change their order in the tree: the frame's list of live components is then rebuilt.
+    void liveSetChanged() { ++liveVersion_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -153,7 +157,9 @@ private:
     AssetRegistry assets_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
 
-    std::vector<Component*> live_;  // this frame's active and enabled components (reused)
+    std::vector<Component*> live_;  // the active and enabled components, in tree order
+    std::uint64_t liveVersion_ = 0, liveBuilt_ = 0;
+    bool liveValid_ = false;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<int> pauseNotices_, focusNotices_;  // 0/1 values in arrival order

@@ -212,6 +212,7 @@ Tween TweenManager::create(TweenTarget target, float duration) {
     std::uint32_t i = takeSlot();
     Slot& s = *slots_[i];
     s.live = true;
+    ++liveCount_;
     s.serial = nextSerial_++;
     s.duration = finiteOrZero(duration);
     s.target = target.key;
@@ -311,6 +312,7 @@ void TweenManager::kill(std::uint32_t i, bool complete) {
         if (s.generation != generation || !s.live) return;  // it killed itself
     }
     s.live = false;
+    --liveCount_;
     if (advancing_) pendingFree_.push_back(i);
     else release(i);
 }
@@ -337,6 +339,7 @@ void TweenManager::killAll(bool complete) {
 // ---- the frame ------------------------------------------------------------------------
 
 void TweenManager::advance() {
+    if (liveCount_ == 0) return;  // an idle frame: nothing to walk
     advancing_ = true;
     const float scaled = clock_->deltaTime();
     const float unscaled = clock_->unscaledDeltaTime();

@@ -101,6 +101,7 @@ private:
     std::vector<std::uint32_t> pendingFree_;  // killed during advance, freed after it
     std::uint64_t nextSerial_ = 1;            // creation order, to skip newcomers in a pass
     bool advancing_ = false;
+    std::size_t liveCount_ = 0;  // slots handed out and not killed
 };
 
 }  // namespace eng

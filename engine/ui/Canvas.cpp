@@ -76,21 +76,33 @@ void Canvas::followCamera() {
 }
 
 namespace {
-void runLayoutControllers(GameObject& o) {
-    if (!o.activeInHierarchy() || o.isDestroyed()) return;
-    for (std::size_t i = 0; i < o.childCount(); ++i) runLayoutControllers(o.child(i));
-    for (std::size_t i = 0; i < o.componentCount(); ++i) {
-        Component& c = o.componentAt(i);
-        if (!c.isActiveAndEnabled()) continue;
-        if (auto* lc = dynamic_cast<LayoutController*>(&c)) lc->updateLayout();
-    }
+int depthBelow(const GameObject& o, const GameObject& root) {
+    int d = 0;
+    for (const GameObject* p = &o; p && p != &root; p = p->parent()) ++d;
+    return d;
 }
+
 }  // namespace
+
+// The enabled layout controllers under this canvas, deepest first, so that a parent sees
+// its children's final sizes; equal depths keep the order they were enabled in.
+void Canvas::runLayoutControllers() {
+    const auto& all = LayoutRegistry::of(world()).entries();
+    if (all.empty()) return;
+    GameObject& root = gameObject();
+    layoutOrder_.clear();
+    for (const auto& e : all) {
+        GameObject& o = e.component->gameObject();
+        if (&o == &root || o.isChildOf(root)) layoutOrder_.push_back({depthBelow(o, root), e.controller});
+    }
+    std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto& entry : layoutOrder_) entry.second->updateLayout();
+}
 
 void Canvas::updateLayout() {
     followCamera();
     rectTransform().refreshTree();
-    runLayoutControllers(gameObject());
+    runLayoutControllers();
 }
 
 bool Canvas::applyMask(GameObject& o, Rect& clip, bool& clipped) {

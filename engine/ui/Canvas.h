@@ -9,6 +9,9 @@
 // deepest first, so a parent sees its children's final sizes.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -17,6 +20,7 @@ namespace eng {
 
 class Camera;
 class GameObject;
+class LayoutController;
 class RectTransform;
 
 class Canvas : public Component {
@@ -62,8 +66,10 @@ private:
     static void walkFrom(GameObject& o, Rect clip, bool clipped, F& visit);
     static bool applyMask(GameObject& o, Rect& clip, bool& clipped);
     void followCamera();
+    void runLayoutControllers();
 
     Vec2 viewSize_{540, 960};
+    std::vector<std::pair<int, LayoutController*>> layoutOrder_;  // reused each layout pass
 };
 
 // Intersection of two rects; empty (zero size) when they do not overlap.

@@ -10,7 +10,7 @@ namespace eng {
 
 enum class FitMode { Unconstrained, PreferredSize };
 
-class ContentSizeFitter : public Component, public LayoutController {
+class ContentSizeFitter : public LayoutControllerComponent {
 public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::PreferredSize;

@@ -18,7 +18,7 @@ namespace eng {
 
 class RectTransform;
 
-class VerticalLayoutGroup : public Component, public LayoutController, public LayoutSource {
+class VerticalLayoutGroup : public LayoutControllerComponent, public LayoutSource {
 public:
     Padding padding{};
     float spacing = 0;

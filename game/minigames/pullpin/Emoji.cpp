@@ -32,6 +32,7 @@ void Emoji::TurnWhite() {
 }
 
 void Emoji::onCollisionStay2D(const eng::Collision2D& collision) {
+    if (IsLight()) return;  // a white ball has nothing to take on; only dark ones change
     eng::GameObject& other = collision.gameObject();
     if (!other.compareTag(kTag)) return;
     if (auto* ball = other.getComponent<Emoji>(); ball && ball->IsLight() != IsLight()) TurnWhite();
