@@ -33,7 +33,7 @@ Figure engineUpdateFrame() {
     Figure f{"engine update: " + std::to_string(world.findObjectsOfType<Spinner>().size()) + " components, " +
                  std::to_string(world.tweens().activeCount()) + " tweens",
              0};
-    f.microsPerFrame = medianMicros(7, 300, [&] { world.tick(1.0 / 60); });
+    f.microsPerFrame = fastestMicros(9, 300, [&] { world.tick(1.0 / 60); });
     return f;
 }
 

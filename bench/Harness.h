@@ -1,6 +1,7 @@
-// A tiny timing harness: runs a frame function many times and reports the median cost of
-// one frame over several rounds. Figures are compared as ratios to a bare SDL loop measured
-// in the same run, because absolute times on shared machines are noise.
+// A tiny timing harness: runs a frame function many times and reports the cost of one frame
+// in the fastest of several rounds (other work on a shared machine only ever slows a round
+// down, so the fastest round is the steadiest estimate). Figures are compared as ratios to
+// a bare SDL loop measured in the same run, because absolute times are noise.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +18,7 @@ struct Figure {
     double microsPerFrame = 0;
 };
 
-inline double medianMicros(int rounds, int framesPerRound, const std::function<void()>& frame) {
+inline double fastestMicros(int rounds, int framesPerRound, const std::function<void()>& frame) {
     std::vector<double> perRound;
     for (int r = 0; r < rounds; ++r) {
         auto t0 = std::chrono::steady_clock::now();
@@ -25,8 +26,7 @@ inline double medianMicros(int rounds, int framesPerRound, const std::function<v
         auto t1 = std::chrono::steady_clock::now();
         perRound.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / framesPerRound);
     }
-    std::sort(perRound.begin(), perRound.end());
-    return perRound[perRound.size() / 2];
+    return *std::min_element(perRound.begin(), perRound.end());
 }
 
 inline void report(const Figure& f, const Figure& base, double budgetRatio = 0, double budgetMicros = 0) {

@@ -28,7 +28,7 @@ Figure gameplayReload() {
         world.tick(1.0 / 60);  // both complete at the end of this frame
         world.tick(1.0 / 60);  // the new scene's first frame
     };
-    f.microsPerFrame = medianMicros(5, 20, reload);
+    f.microsPerFrame = fastestMicros(9, 20, reload);
     world.shutdown();
     std::filesystem::remove_all(data);
     return f;

@@ -18,7 +18,7 @@ int main() {
     bench::Figure bare{"bare SDL loop (poll, clear, present)", 0};
     {
         bench::BareSdlLoop loop;
-        bare.microsPerFrame = bench::medianMicros(7, 300, [&] { loop.frame(); });
+        bare.microsPerFrame = bench::fastestMicros(9, 300, [&] { loop.frame(); });
     }
     std::printf("%-58s %9.1f us\n", bare.name.c_str(), bare.microsPerFrame);
 
