@@ -362,7 +362,10 @@ void Renderer2D::fillRect(Rect rect, Color color) {
 }
 
 void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
-    float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    // On whole pixels the corner pieces and the three bands meet without seams.
+    float x0 = std::round(rect.x), y0 = std::round(rect.y);
+    rect = {x0, y0, std::round(rect.x + rect.w) - x0, std::round(rect.y + rect.h) - y0};
+    float r = std::clamp(std::round(radius), 0.0f, std::floor(std::min(rect.w, rect.h) * 0.5f));
     if (r < 0.5f) {
         fillRect(rect, color);
         return;

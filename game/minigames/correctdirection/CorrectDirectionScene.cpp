@@ -18,6 +18,7 @@
 #include "game/boot/ContentFolder.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
+#include "game/ui/UiBuild.h"
 #include "game/minigames/correctdirection/SpawnManager.h"
 #include "game/minigames/correctdirection/Swipe.h"
 
@@ -70,16 +71,10 @@ void buildBackdrop(World& w, GameObject& root) {
 
     auto& canvas = w.createObject("CorrectDirection Canvas", &root);
     canvas.addComponent<eng::Canvas>();
-    auto label = [&](const std::string& s, float y, float size, Color c, bool bold) {
-        auto& o = w.createObject("Text", &canvas);
-        o.addComponent<eng::RectTransform>().place({0.5f, 1}, {1000, size * 1.6f}, {0, y});
-        auto& t = o.addComponent<eng::Text>();
-        t.setText(s);
-        t.fontSize = size;
-        t.bold = bold;
-        t.setColor(c);
-        t.hAlign = eng::HAlign::Center;
-        t.vAlign = eng::VAlign::Middle;
+    // `fromTop` is below the top edge; labels are placed from the canvas centre.
+    auto label = [&](const std::string& s, float fromTop, float size, Color c, bool bold) {
+        float centreY = eng::Canvas::kReferenceResolution.y / 2 + fromTop;
+        game::ui::build::label(canvas, s, {1000, size * 1.6f}, {0, centreY}, size, c, bold);
     };
     label("SORT THE CARDS", -170, 72, Color::rgb(0x5A2E1A), true);
     label("Swipe each card to its side", -260, 40, Color::rgb(0x8A5A40), false);
@@ -108,14 +103,8 @@ GameObject* buildCorrectDirection(World& w, const CorrectDirectionContent& conte
 }
 
 GameObject* buildCorrectDirection(World& w) {
-    std::string error;
-    auto& folder = w.assets().get<ContentFolderSO>(ContentFolderSO::kAssetName);
-    auto content = CorrectDirectionContent::Load(folder.file("minigames/correctdirection.json"), error);
-    if (!content) {
-        eng::log::error(error);
-        return nullptr;
-    }
-    return buildCorrectDirection(w, *content);
+    auto content = loadContent<CorrectDirectionContent>(w, "minigames/correctdirection.json");
+    return content ? buildCorrectDirection(w, *content) : nullptr;
 }
 
 void registerCorrectDirection(World& world) {

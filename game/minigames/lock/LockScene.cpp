@@ -22,6 +22,7 @@
 #include "game/minigames/lock/LockDot.h"
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/lock/RandomSet.h"
+#include "game/ui/UiBuild.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -63,18 +64,8 @@ void gradient(World& w, GameObject& parent, const std::string& name, Color top, 
     o.setActive(false);  // RandomSet shows one wallpaper
 }
 
-eng::Text& label(World& w, GameObject& canvas, const std::string& s, float worldY, float size, Color c, bool bold) {
-    auto& o = w.createObject("text " + s, &canvas);
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.place({0.5f, 0}, {1000, size * 1.6f}, {0, 960 + worldY * kCanvasPerWorld});
-    auto& t = o.addComponent<eng::Text>();
-    t.setText(s);
-    t.fontSize = size;
-    t.bold = bold;
-    t.setColor(c);
-    t.hAlign = eng::HAlign::Center;
-    t.vAlign = eng::VAlign::Middle;
-    return t;
+eng::Text& label(GameObject& canvas, const std::string& s, float worldY, float size, Color c, bool bold) {
+    return game::ui::build::label(canvas, s, {1000, size * 1.6f}, {0, worldY * kCanvasPerWorld}, size, c, bold);
 }
 
 void buildPhone(World& w, GameObject& root) {
@@ -127,13 +118,8 @@ LockControl* findControl(World& w) {
 }  // namespace
 
 LockControl* buildLockPattern(World& w) {
-    std::string error;
-    auto& folder = w.assets().get<ContentFolderSO>(ContentFolderSO::kAssetName);
-    auto patterns = LockPatterns::Load(folder.file("minigames/lock.json"), error);
-    if (!patterns) {
-        eng::log::error(error);
-        return nullptr;
-    }
+    auto patterns = loadContent<LockPatterns>(w, "minigames/lock.json");
+    if (!patterns) return nullptr;
     ensureSceneServices(w);
 
     auto& root = w.createObject(kLockPatternRoot);
@@ -149,10 +135,10 @@ LockControl* buildLockPattern(World& w) {
 
     auto& canvas = w.createObject("Lock Canvas", &root);
     canvas.addComponent<eng::Canvas>();
-    label(w, canvas, "9:41", 3.75f, 120, Color::white(), false);
-    label(w, canvas, "Monday, January 5", 3.25f, 40, Color::white().withAlpha(0.75f), false);
-    control._tmpTittle = &label(w, canvas, "WATCH THE PATTERN", 1.75f, 58, Color::white(), true);
-    label(w, canvas, "Emergency", -4.1f, 36, Color::white().withAlpha(0.6f), false);
+    label(canvas, "9:41", 3.75f, 120, Color::white(), false);
+    label(canvas, "Monday, January 5", 3.25f, 40, Color::white().withAlpha(0.75f), false);
+    control._tmpTittle = &label(canvas, "WATCH THE PATTERN", 1.75f, 58, Color::white(), true);
+    label(canvas, "Emergency", -4.1f, 36, Color::white().withAlpha(0.6f), false);
 
     control._levels = patterns->patterns;
     control._dotLayer = eng::layerBit(kLockDotLayer);

@@ -185,14 +185,8 @@ PullThePin* buildPullThePin(World& w, const PinPuzzles& puzzles) {
 }
 
 PullThePin* buildPullThePin(World& w) {
-    std::string error;
-    auto& folder = w.assets().get<ContentFolderSO>(ContentFolderSO::kAssetName);
-    auto puzzles = PinPuzzles::Load(folder.file("minigames/pullpin.json"), error);
-    if (!puzzles) {
-        eng::log::error(error);
-        return nullptr;
-    }
-    return buildPullThePin(w, *puzzles);
+    auto puzzles = loadContent<PinPuzzles>(w, "minigames/pullpin.json");
+    return puzzles ? buildPullThePin(w, *puzzles) : nullptr;
 }
 
 void registerPullThePin(World& world) {
