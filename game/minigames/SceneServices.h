@@ -3,12 +3,19 @@
 // the systems itself; tests and tools that build a mini-game alone rely on this.
 #pragma once
 
+#include <string_view>
+
 namespace eng {
+class GameObject;
 class World;
-}
+}  // namespace eng
 
 namespace game {
 
 void ensureSceneServices(eng::World& world);
+
+// The mini-game's root object of that name in the loaded scenes (not one being destroyed),
+// or null: level starters find the game their scene contributor built.
+eng::GameObject* findSceneRoot(eng::World& world, std::string_view name);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/minigames/Backdrop.h"
 #include "game/minigames/SceneServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -56,14 +57,8 @@ GameObject& buildArrow(World& w, GameObject& root, const char* name, float dir) 
     return o;
 }
 
-void buildBackdrop(World& w, GameObject& root) {
-    auto& sky = w.createObject("Backdrop", &root);
-    auto& line = sky.addComponent<eng::LineRenderer>();
-    line.width = 6;
-    line.setPositions({{0, 5, 0}, {0, -5, 0}});
-    line.startColor = Color::rgb(0xFFF1D6);
-    line.endColor = Color::rgb(0xFFC9B5);
-    line.sortingOrder = -10;
+void buildScenery(World& w, GameObject& root) {
+    game::buildBackdrop(w, root, "Backdrop", {Color::rgb(0xFFF1D6), Color::rgb(0xFFC9B5)});
     auto& table = w.createObject("Stack shadow", &root);
     table.transform().setPosition({0, -1.75f, 0});
     table.addComponent<SpriteRenderer>(Sprite::roundedRect({2.6f, 3.1f}, 0.4f)).color =
@@ -86,7 +81,7 @@ GameObject* buildCorrectDirection(World& w, const CorrectDirectionContent& conte
     ensureSceneServices(w);
     auto& root = w.createObject(kCorrectDirectionRoot);
     root.setActive(false);
-    buildBackdrop(w, root);
+    buildScenery(w, root);
     GameObject& left = buildArrow(w, root, "Left Arrow", -1);
     GameObject& right = buildArrow(w, root, "Right Arrow", 1);
     auto& spawn = root.addComponent<SpawnManager>();
@@ -111,12 +106,10 @@ void registerCorrectDirection(World& world) {
     auto& registry = world.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName);
     registry.SetGameplayContributor(kCorrectDirectionRoot, [](World& w) { buildCorrectDirection(w); });
     registry.Register(TypeLevel::CorrectDirection, [](const LevelStart& s) {
-        for (eng::Scene* scene : s.world.scenes().loadedScenes())
-            for (GameObject* o : scene->rootObjects())
-                if (o->name() == kCorrectDirectionRoot && !o->isDestroyPending()) {
-                    o->setActive(true);
-                    return;
-                }
+        if (GameObject* root = findSceneRoot(s.world, kCorrectDirectionRoot)) {
+            root->setActive(true);
+            return;
+        }
         eng::log::error(std::string("CorrectDirection: no \"") + kCorrectDirectionRoot + "\" object in the gameplay scene");
     });
 }

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/minigames/Backdrop.h"
 #include "game/minigames/SceneServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -54,14 +55,7 @@ SpriteRenderer& picture(World& w, GameObject& parent, const std::string& name, S
 }
 
 void gradient(World& w, GameObject& parent, const std::string& name, Color top, Color bottom) {
-    auto& o = w.createObject(name, &parent);
-    auto& line = o.addComponent<eng::LineRenderer>();
-    line.width = 4.7f;
-    line.setPositions({{0, 4.45f, 0}, {0, -4.45f, 0}});
-    line.startColor = top;
-    line.endColor = bottom;
-    line.sortingOrder = -19;
-    o.setActive(false);  // RandomSet shows one wallpaper
+    buildBackdrop(w, parent, name, {top, bottom, 4.7f, 4.45f, -19}).gameObject().setActive(false);  // RandomSet shows one
 }
 
 eng::Text& label(GameObject& canvas, const std::string& s, float worldY, float size, Color c, bool bold) {
@@ -108,11 +102,8 @@ void restLines(LockControl& control) {
 }
 
 LockControl* findControl(World& w) {
-    for (eng::Scene* s : w.scenes().loadedScenes())
-        for (GameObject* o : s->rootObjects())
-            if (o->name() == kLockPatternRoot && !o->isDestroyPending())
-                if (auto* c = o->getComponent<LockControl>()) return c;
-    return nullptr;
+    GameObject* root = findSceneRoot(w, kLockPatternRoot);
+    return root ? root->getComponent<LockControl>() : nullptr;
 }
 
 }  // namespace

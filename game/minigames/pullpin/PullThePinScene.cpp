@@ -17,7 +17,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/minigames/Backdrop.h"
 #include "game/minigames/SceneServices.h"
+#include "game/ui/UiBuild.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boot/ContentFolder.h"
@@ -142,34 +144,17 @@ Level& buildPuzzle(World& w, GameObject& root, const PinPuzzle& p) {
     return level;
 }
 
-void buildBackdrop(World& w, GameObject& root) {
-    auto& sky = w.createObject("Backdrop", &root);
-    auto& line = sky.addComponent<eng::LineRenderer>();
-    line.width = 6;
-    line.setPositions({{0, 5, 0}, {0, -5, 0}});
-    line.startColor = Color::rgb(0x8EC5FC);
-    line.endColor = Color::rgb(0xE0C3FC);
-    line.sortingOrder = -10;
-
+void buildScenery(World& w, GameObject& root) {
+    buildBackdrop(w, root, "Backdrop", {Color::rgb(0x8EC5FC), Color::rgb(0xE0C3FC)});
     auto& canvas = w.createObject("PullThePin Canvas", &root);
     canvas.addComponent<eng::Canvas>();
-    auto& title = w.createObject("Title", &canvas);
-    title.addComponent<eng::RectTransform>().place({0.5f, 1}, {1000, 120}, {0, -150});
-    auto& t = title.addComponent<eng::Text>();
-    t.setText("PULL THE PIN");
-    t.fontSize = 72;
-    t.bold = true;
-    t.setColor(Color::rgb(0x2D2A40));
-    t.hAlign = eng::HAlign::Center;
-    t.vAlign = eng::VAlign::Middle;
+    float centreY = eng::Canvas::kReferenceResolution.y / 2 - 150;
+    game::ui::build::label(canvas, "PULL THE PIN", {1000, 120}, {0, centreY}, 72, Color::rgb(0x2D2A40), true);
 }
 
 PullThePin* findGame(World& w) {
-    for (eng::Scene* s : w.scenes().loadedScenes())
-        for (GameObject* o : s->rootObjects())
-            if (o->name() == kPullThePinRoot && !o->isDestroyPending())
-                if (auto* g = o->getComponent<PullThePin>()) return g;
-    return nullptr;
+    GameObject* root = findSceneRoot(w, kPullThePinRoot);
+    return root ? root->getComponent<PullThePin>() : nullptr;
 }
 
 }  // namespace
@@ -178,7 +163,7 @@ PullThePin* buildPullThePin(World& w, const PinPuzzles& puzzles) {
     ensureSceneServices(w);
     auto& root = w.createObject(kPullThePinRoot);
     root.setActive(false);
-    buildBackdrop(w, root);
+    buildScenery(w, root);
     auto& game = root.addComponent<PullThePin>();
     for (auto& p : puzzles.puzzles) game._levels.push_back(&buildPuzzle(w, root, p));
     return &game;
