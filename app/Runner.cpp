@@ -105,7 +105,7 @@ int run(const RunOptions& o) {
     // The standard systems, in frame order within each phase. The vendor services come
     // first so that their overlays see a press before the game does.
     eng::sdk::SdkInstallOptions sdkOptions;
-    if (!o.contentDir.empty()) sdkOptions.contentDir = o.contentDir;
+    sdkOptions.contentDir = o.contentDir.empty() ? game::ContentFolderSO{}.path : o.contentDir;
     sdkOptions.headless = o.headless;
     auto& sdk = eng::sdk::SdkServices::install(world, sdkOptions);
     bool autoplay = o.headless && o.script.empty();

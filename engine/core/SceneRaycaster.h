@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // in world space. Every object has exactly one; it is reached as object.transform().
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

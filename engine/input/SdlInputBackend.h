@@ -16,7 +16,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/input/Input.h"
 
 union SDL_Event;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/physics2d/ContactHandlerList.h"
 #include "engine/physics2d/TransformChainSnapshot.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"

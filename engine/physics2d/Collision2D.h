@@ -2,7 +2,7 @@
 // The references are valid for the duration of the hook only.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

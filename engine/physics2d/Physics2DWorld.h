@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/SceneRaycaster.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics2d/LayerMask.h"

@@ -2,7 +2,7 @@
 // The collider pointer is valid until the end of the frame (destruction is deferred).
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/render/Camera3D.h"
 
 namespace eng {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Renderer2D.h"
 
 struct SDL_Window;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {

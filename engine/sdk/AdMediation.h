@@ -11,22 +11,22 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/sdk/AdTypes.h"
-#include "engine/sdk/Signal.h"
+#include "engine/base/Multicast.h"
 
 namespace eng::sdk {
 
 struct MediationAdEvents {
-    Signal<AdInfo> loaded;
-    Signal<std::string, AdError> loadFailed;  // ad unit identifier, error
-    Signal<AdInfo> displayed;
-    Signal<AdInfo, AdError> displayFailed;
-    Signal<AdInfo> clicked;
-    Signal<AdInfo> hidden;
-    Signal<AdInfo, Reward> rewardReceived;  // rewarded only
-    Signal<AdInfo> revenuePaid;
-    Signal<AdInfo> expanded, collapsed;     // ad views only
+    Multicast<AdInfo> loaded;
+    Multicast<std::string, AdError> loadFailed;  // ad unit identifier, error
+    Multicast<AdInfo> displayed;
+    Multicast<AdInfo, AdError> displayFailed;
+    Multicast<AdInfo> clicked;
+    Multicast<AdInfo> hidden;
+    Multicast<AdInfo, Reward> rewardReceived;  // rewarded only
+    Multicast<AdInfo> revenuePaid;
+    Multicast<AdInfo> expanded, collapsed;     // ad views only
 };
 
 class AdMediation {
@@ -38,7 +38,7 @@ public:
     // Starts the service (again, if called again); initialized is raised when it is ready.
     virtual void initialize() = 0;
     virtual bool isInitialized() const = 0;
-    virtual Signal<>& initialized() = 0;
+    virtual Multicast<>& initialized() = 0;
 
     virtual MediationAdEvents& events(AdFormat format) = 0;
 

@@ -24,7 +24,7 @@ public:
     void setSdkKey(const std::string& sdkKey) override { sdkKey_ = sdkKey; }
     void initialize() override;
     bool isInitialized() const override { return initialized_; }
-    Signal<>& initialized() override { return initializedSignal_; }
+    Multicast<>& initialized() override { return initializedSignal_; }
     MediationAdEvents& events(AdFormat format) override { return events_[std::size_t(format)]; }
 
     void load(AdFormat format, const std::string& adUnitId) override;
@@ -67,7 +67,7 @@ private:
     SdkContext& ctx_;
     std::string userId_, sdkKey_;
     bool initialized_ = false, initializing_ = false;
-    Signal<> initializedSignal_;
+    Multicast<> initializedSignal_;
     std::array<MediationAdEvents, 5> events_;
     std::map<std::string, FullScreenUnit> units_;
     std::map<std::string, ViewUnit> views_;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/sdk/AdTypes.h"
-#include "engine/sdk/Signal.h"
+#include "engine/base/Multicast.h"
 
 namespace eng::sdk {
 
@@ -39,9 +39,9 @@ using InitializationStatus = std::map<std::string, AdapterStatus>;
 std::string_view toString(AdapterStatus::State state);  // "NotReady", "Ready"
 
 struct FullScreenAdEvents {
-    Signal<AdValue> paid;
-    Signal<> impression, clicked, opened, closed;
-    Signal<AdError> failedToOpen;
+    Multicast<AdValue> paid;
+    Multicast<> impression, clicked, opened, closed;
+    Multicast<AdError> failedToOpen;
 };
 
 class FullScreenAd {
@@ -58,10 +58,10 @@ public:
 };
 
 struct BannerViewEvents {
-    Signal<> loaded;
-    Signal<AdError> loadFailed;
-    Signal<AdValue> paid;
-    Signal<> impression, clicked, opened, closed;
+    Multicast<> loaded;
+    Multicast<AdError> loadFailed;
+    Multicast<AdValue> paid;
+    Multicast<> impression, clicked, opened, closed;
 };
 
 class BannerView {

@@ -4,7 +4,7 @@
 // local stand-ins; the game sees only the interfaces, which a real SDK binding could
 // implement instead.
 //
-//   auto& sdk = eng::sdk::SdkServices::install(world);       // once, at start-up
+//   auto& sdk = eng::sdk::SdkServices::install(world, {contentDir}); // once, at start-up
 //   auto* sdk = eng::sdk::SdkServices::of(world());           // from any component
 //   sdk->mediation().load(AdFormat::Interstitial, sdk->deploy().mediationUnits.interstitial);
 //
@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
@@ -47,7 +47,7 @@ class LocalAttribution;
 class LocalRemoteConfig;
 
 struct SdkInstallOptions {
-    std::string contentDir = GAME_SOURCE_DIR "/content";  // defaults, deploy.json, remote values
+    std::string contentDir;   // holds sdk-settings.json, deploy.json, remote-config.json
     bool headless = false;    // openUrl only records, whatever the settings say
     bool routeInput = true;   // give new touches to the overlay first (see above)
 };

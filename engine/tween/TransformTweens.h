@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 

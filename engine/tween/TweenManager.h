@@ -22,7 +22,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Shake.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTarget.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -31,7 +31,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/ui/PointerEventData.h"
 

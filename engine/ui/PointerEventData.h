@@ -4,8 +4,8 @@
 // into the space of whatever was pressed.
 #pragma once
 
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

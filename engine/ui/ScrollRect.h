@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // these calls into Renderer2D calls in view pixels; tests record them instead.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

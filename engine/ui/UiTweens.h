@@ -4,7 +4,7 @@
 // element's object, so it dies with it.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {

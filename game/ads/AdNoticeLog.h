@@ -16,11 +16,11 @@ inline std::string paidText(const std::string& name, const eng::sdk::AdValue& v)
 }
 
 template <class Events>
-void logAdNotices(Events& ev, const std::string& name, std::vector<eng::sdk::Connection>& links) {
-    links.push_back(ev.paid.connect([name](const eng::sdk::AdValue& v) { eng::log::info(paidText(name, v)); }));
-    links.push_back(ev.impression.connect([name] { eng::log::info(name + " recorded an impression."); }));
-    links.push_back(ev.clicked.connect([name] { eng::log::info(name + " was clicked."); }));
-    links.push_back(ev.opened.connect([name] { eng::log::info(name + " full screen content opened."); }));
+void logAdNotices(Events& ev, const std::string& name, std::vector<eng::Connection>& links) {
+    links.push_back(ev.paid.add([name](const eng::sdk::AdValue& v) { eng::log::info(paidText(name, v)); }));
+    links.push_back(ev.impression.add([name] { eng::log::info(name + " recorded an impression."); }));
+    links.push_back(ev.clicked.add([name] { eng::log::info(name + " was clicked."); }));
+    links.push_back(ev.opened.add([name] { eng::log::info(name + " full screen content opened."); }));
 }
 
 }  // namespace game

@@ -61,12 +61,12 @@ void AdmobAOAManager::ShowAd() {
 void AdmobAOAManager::RegisterEventHandlers(FullScreenAd& ad) {
     auto& ev = ad.events();
     logAdNotices(ev, "App open ad", links_);
-    links_.push_back(ev.closed.connect([this] {
+    links_.push_back(ev.closed.add([this] {
         eng::log::info("App open ad full screen content closed.");
         LoadAd();  // the service keeps the closed ad alive until its notice is over
         if (auto* ads = AdsManager::Instance()) ads->TimeCloseAOA = world().wallClock().nowUtc();
     }));
-    links_.push_back(ev.failedToOpen.connect([](const AdError& e) {
+    links_.push_back(ev.failedToOpen.add([](const AdError& e) {
         eng::log::error("App open ad failed to open full screen content with error : " + e.text());
     }));
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/sdk/MobileAds.h"
-#include "engine/sdk/Signal.h"
+#include "engine/base/Multicast.h"
 #include "engine/time/WallClock.h"
 
 namespace game {
@@ -45,7 +45,7 @@ private:
 
     eng::WallClock::TimePoint _expireTime = eng::WallClock::TimePoint::min();
     std::shared_ptr<eng::sdk::FullScreenAd> _appOpenAd;
-    std::vector<eng::sdk::Connection> links_;
+    std::vector<eng::Connection> links_;
 };
 
 }  // namespace game

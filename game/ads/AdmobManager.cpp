@@ -56,13 +56,13 @@ void AdmobManager::ListenToAdEvents() {
     bannerLinks_.clear();
     auto& ev = _bannerView->events();
     std::weak_ptr<eng::sdk::BannerView> view = _bannerView;
-    bannerLinks_.push_back(ev.loaded.connect([view] {
+    bannerLinks_.push_back(ev.loaded.add([view] {
         if (auto v = view.lock()) eng::log::info("Banner view loaded an ad with response : " + v->responseInfo());
     }));
-    bannerLinks_.push_back(ev.loadFailed.connect(
+    bannerLinks_.push_back(ev.loadFailed.add(
         [](const AdError& e) { eng::log::error("Banner view failed to load an ad with error : " + e.text()); }));
     logAdNotices(ev, "Banner view", bannerLinks_);
-    bannerLinks_.push_back(ev.closed.connect([] { eng::log::info("Banner view full screen content closed."); }));
+    bannerLinks_.push_back(ev.closed.add([] { eng::log::info("Banner view full screen content closed."); }));
 }
 
 void AdmobManager::ShowBannerAds() {
@@ -131,12 +131,12 @@ void AdmobManager::ShowInterstitial(std::function<void()> callBackInters, std::f
 void AdmobManager::RegisterEventHandlersInterstitial(FullScreenAd& ad) {
     auto& ev = ad.events();
     logAdNotices(ev, "Interstitial ad", interLinks_);
-    interLinks_.push_back(ev.closed.connect([this] {
+    interLinks_.push_back(ev.closed.add([this] {
         eng::log::info("Interstitial ad full screen content closed.");
         if (_callBackInters) std::exchange(_callBackInters, {})();
         if (_callBackIntersClose) std::exchange(_callBackIntersClose, {})();
     }));
-    interLinks_.push_back(ev.failedToOpen.connect([this](const AdError& e) {
+    interLinks_.push_back(ev.failedToOpen.add([this](const AdError& e) {
         eng::log::error("Interstitial ad failed to open full screen content with error : " + e.text());
         if (_callBackInters) std::exchange(_callBackInters, {})();
     }));
@@ -188,11 +188,11 @@ void AdmobManager::ShowRewarded(std::function<void()> callBack, std::function<vo
 void AdmobManager::RegisterEventHandlersRewarded(FullScreenAd& ad) {
     auto& ev = ad.events();
     logAdNotices(ev, "Rewarded ad", rewardedLinks_);
-    rewardedLinks_.push_back(ev.closed.connect([this] {
+    rewardedLinks_.push_back(ev.closed.add([this] {
         eng::log::info("Rewarded ad full screen content closed.");
         if (_callBackRewardClose) std::exchange(_callBackRewardClose, {})();
     }));
-    rewardedLinks_.push_back(ev.failedToOpen.connect([](const AdError& e) {
+    rewardedLinks_.push_back(ev.failedToOpen.add([](const AdError& e) {
         eng::log::error("Rewarded ad failed to open full screen content with error : " + e.text());
     }));
 }

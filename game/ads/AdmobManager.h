@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/sdk/MobileAds.h"
-#include "engine/sdk/Signal.h"
+#include "engine/base/Multicast.h"
 
 namespace eng::sdk {
 class SdkServices;
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<eng::sdk::FullScreenAd> _interstitialAd, _rewardedAd;
     std::function<void()> _callBackInters, _callBackIntersClose, _callBackRewardClose;
     bool _isInitialized = false;
-    std::vector<eng::sdk::Connection> bannerLinks_, interLinks_, rewardedLinks_;
+    std::vector<eng::Connection> bannerLinks_, interLinks_, rewardedLinks_;
 };
 
 }  // namespace game

@@ -76,7 +76,7 @@ void AdsManager::onCreated() {
     bannerUnit_ = units.banner;
     mrecUnit_ = units.mrec;
     auto& med = sdk_->mediation();
-    links_.push_back(med.initialized().connect([this] { OnSdkInitialized(); }));
+    links_.push_back(med.initialized().add([this] { OnSdkInitialized(); }));
     med.setUserId(sdk_->attribution().deviceId());
     med.setSdkKey(sdk_->deploy().mediationSdkKey);
     med.initialize();
@@ -107,7 +107,7 @@ void AdsManager::OnSdkInitialized() {
     if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->Init();
     auto& med = *mediation();
     for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec})
-        links_.push_back(med.events(f).revenuePaid.connect([this](const AdInfo& a) { OnAdRevenuePaidEvent(a); }));
+        links_.push_back(med.events(f).revenuePaid.add([this](const AdInfo& a) { OnAdRevenuePaidEvent(a); }));
     SubscribeInterstitial();
     LoadInterstitial();
     SubscribeRewarded();
@@ -134,17 +134,17 @@ void AdsManager::sendAttribution(const std::string& eventName) {
 
 void AdsManager::SubscribeInterstitial() {
     auto& ev = mediation()->events(AdFormat::Interstitial);
-    links_.push_back(ev.loaded.connect([this](const AdInfo&) {
+    links_.push_back(ev.loaded.add([this](const AdInfo&) {
         _interstitialRetryAttempt = 0;
         sendAttribution("af_inters_successfullyloaded");
     }));
-    links_.push_back(ev.loadFailed.connect([this](const std::string&, const eng::sdk::AdError&) {
+    links_.push_back(ev.loadFailed.add([this](const std::string&, const eng::sdk::AdError&) {
         ++_interstitialRetryAttempt;
         scheduleLoad(&AdsManager::LoadInterstitial, retryDelaySeconds(_interstitialRetryAttempt));
     }));
-    links_.push_back(ev.displayed.connect([this](const AdInfo&) { sendAttribution("af_inters_displayed"); }));
-    links_.push_back(ev.displayFailed.connect([this](const AdInfo&, const eng::sdk::AdError&) { OnInterstitialDisplayFailed(); }));
-    links_.push_back(ev.hidden.connect([this](const AdInfo&) { OnInterstitialHidden(); }));
+    links_.push_back(ev.displayed.add([this](const AdInfo&) { sendAttribution("af_inters_displayed"); }));
+    links_.push_back(ev.displayFailed.add([this](const AdInfo&, const eng::sdk::AdError&) { OnInterstitialDisplayFailed(); }));
+    links_.push_back(ev.hidden.add([this](const AdInfo&) { OnInterstitialHidden(); }));
 }
 
 void AdsManager::LoadInterstitial() {
@@ -212,23 +212,23 @@ void AdsManager::OnInterstitialHidden() {
 
 void AdsManager::SubscribeRewarded() {
     auto& ev = mediation()->events(AdFormat::Rewarded);
-    links_.push_back(ev.loaded.connect([this](const AdInfo&) {
+    links_.push_back(ev.loaded.add([this](const AdInfo&) {
         eng::log::info("Rewarded ad loaded");
         _rewardedRetryAttempt = 0;
         sendAttribution("af_rewarded_successfullyloaded");
     }));
-    links_.push_back(ev.loadFailed.connect([this](const std::string&, const eng::sdk::AdError&) {
+    links_.push_back(ev.loadFailed.add([this](const std::string&, const eng::sdk::AdError&) {
         ++_rewardedRetryAttempt;
         scheduleLoad(&AdsManager::LoadRewardedAd, retryDelaySeconds(_rewardedRetryAttempt));
     }));
-    links_.push_back(ev.displayed.connect([this](const AdInfo&) { sendAttribution("af_rewarded_displayed"); }));
-    links_.push_back(ev.displayFailed.connect([this](const AdInfo&, const eng::sdk::AdError&) {
+    links_.push_back(ev.displayed.add([this](const AdInfo&) { sendAttribution("af_rewarded_displayed"); }));
+    links_.push_back(ev.displayFailed.add([this](const AdInfo&, const eng::sdk::AdError&) {
         scheduleLoad(&AdsManager::LoadRewardedAd, kReloadAfterClose);
         IsCanShowAOAWhenBackToGame = true;
     }));
-    links_.push_back(ev.clicked.connect([](const AdInfo&) { eng::log::info("Rewarded ad clicked"); }));
-    links_.push_back(ev.hidden.connect([this](const AdInfo&) { OnRewardedHidden(); }));
-    links_.push_back(ev.rewardReceived.connect([this](const AdInfo&, const eng::sdk::Reward&) { OnRewardReceived(); }));
+    links_.push_back(ev.clicked.add([](const AdInfo&) { eng::log::info("Rewarded ad clicked"); }));
+    links_.push_back(ev.hidden.add([this](const AdInfo&) { OnRewardedHidden(); }));
+    links_.push_back(ev.rewardReceived.add([this](const AdInfo&, const eng::sdk::Reward&) { OnRewardReceived(); }));
 }
 
 void AdsManager::LoadRewardedAd() {
@@ -272,11 +272,11 @@ void AdsManager::HideBanner() {
 void AdsManager::SubscribeBanner() {
     bannerLinks_.clear();
     auto& ev = mediation()->events(AdFormat::Banner);
-    bannerLinks_.push_back(ev.loaded.connect([this](const AdInfo& a) {
+    bannerLinks_.push_back(ev.loaded.add([this](const AdInfo& a) {
         _bannerRetryAttempt = 0;
         eng::log::info("Banner Loaded:" + sdk_->deploy().redact(a.adUnitId));
     }));
-    bannerLinks_.push_back(ev.loadFailed.connect([this](const std::string&, const eng::sdk::AdError&) {
+    bannerLinks_.push_back(ev.loadFailed.add([this](const std::string&, const eng::sdk::AdError&) {
         ++_bannerRetryAttempt;
         // The view does not reload by itself: make it again after the back-off.
         invoke([this] {

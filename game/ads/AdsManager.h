@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/sdk/AdTypes.h"
-#include "engine/sdk/Signal.h"
+#include "engine/base/Multicast.h"
 #include "engine/time/WallClock.h"
 #include "game/ads/OnceAction.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 
 namespace eng::sdk {
 class SdkServices;
@@ -39,7 +39,7 @@ public:
 
     static AdsManager* Instance() { return instance_.get(); }
     // True about 3 s before a loop interstitial; false when it has finished or was skipped.
-    static inline Multicast<bool> OnPrepareShowLoopIntersAds;
+    static inline eng::Multicast<bool> OnPrepareShowLoopIntersAds;
 
     // Whether an app-open advertisement may show now: false while an interstitial or
     // rewarded request made here has not completed.
@@ -120,8 +120,8 @@ private:
     bool _isCallInit = false;
     bool _sdkSetUp = false;  // the initialised notice's set-up ran (once per run)
     eng::RoutineId _coLoopIntersAds = 0;
-    std::vector<eng::sdk::Connection> links_, bannerLinks_;
-    Multicast<>::Connection gameReady_;
+    std::vector<eng::Connection> links_, bannerLinks_;
+    eng::Multicast<>::Connection gameReady_;
 };
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ private:
     void slideTo(eng::Vec3 anchored);
 
     eng::RectTransform* _rect = nullptr;  // its own rectangle; lives as long as this component
-    Multicast<bool>::Connection subscription_;
+    eng::Multicast<bool>::Connection subscription_;
 };
 
 }  // namespace game

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/ads/ButtonPrivacyOption.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ protected:
     void onDisable() override { subscription_.disconnect(); }
 
 private:
-    Multicast<>::Connection subscription_;
+    eng::Multicast<>::Connection subscription_;
 };
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Multicast.h"
 
 namespace eng::sdk {
 class ConsentService;
@@ -23,7 +23,7 @@ public:
     using Completion = std::function<void(const std::optional<std::string>& error)>;
 
     static GoogleMobileAdsConsentController* Instance() { return instance_.get(); }
-    static inline Multicast<> OnChangePrivacyButtonStatus;
+    static inline eng::Multicast<> OnChangePrivacyButtonStatus;
 
     bool PrivacyButtonStatus = false;  // privacy options must be offered
     bool CanRequestAds() const;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/AssetRegistry.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/audio/AudioCueKey.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/audio/HapticManager.h"
 
 #include "engine/core/World.h"
-#include "game/boot/Scenes.h"
+#include "game/events/ChannelNames.h"
 #include "game/save/DataManager.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "game/boot/HapticRequestChannelSO.h"
-#include "game/boot/Multicast.h"
-#include "game/flow/HapticPreset.h"
+#include "game/events/HapticRequestChannelSO.h"
+#include "engine/base/Multicast.h"
+#include "game/events/HapticPreset.h"
 #include "game/flow/Singleton.h"
 
 namespace game {
@@ -31,7 +31,7 @@ private:
     HapticRequestChannelSO& channel();
     void playOnDevice(HapticPreset type);
 
-    Multicast<HapticPreset>::Connection requests_;
+    eng::Multicast<HapticPreset>::Connection requests_;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/audio/AudioCueSO.h"
-#include "game/flow/TypeSound.h"
+#include "game/events/TypeSound.h"
 #include "game/save/SerializedDictionary.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/audio/AudioCueEventChannelSO.h"
-#include "game/boot/Scenes.h"
+#include "game/events/ChannelNames.h"
 
 namespace game {
 

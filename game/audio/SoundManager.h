@@ -5,13 +5,13 @@
 // listens, that channel logs its "nobody picked it up" warning for each request.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/audio/AudioCueKey.h"
 #include "game/audio/SoundDataDictionary.h"
-#include "game/boot/Multicast.h"
-#include "game/boot/SoundRequestChannelSO.h"
+#include "engine/base/Multicast.h"
+#include "game/events/SoundRequestChannelSO.h"
 #include "game/flow/Singleton.h"
-#include "game/flow/TypeSound.h"
+#include "game/events/TypeSound.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ private:
     AudioCueSO* cueOf(TypeSound typeSound);
     AudioCueKey request(AudioCueSO* cue, AudioConfigurationSO* config, eng::Vec3 position);
 
-    Multicast<TypeSound>::Connection requests_;
+    eng::Multicast<TypeSound>::Connection requests_;
     AudioCueKey lastKey_;  // what the listener got for the request being raised
 };
 

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/ui/Image.h"
-#include "game/boot/FadeChannelSO.h"
+#include "game/events/FadeChannelSO.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ protected:
 private:
     void setColor(eng::Color c);
 
-    Multicast<bool, float, eng::Color>::Connection connection_;
+    eng::Multicast<bool, float, eng::Color>::Connection connection_;
     eng::Color color_ = eng::Color::black().withAlpha(0);
     float target_ = 0;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/boot/GameSceneSO.h"
-#include "game/boot/LoadEventChannelSO.h"
+#include "game/events/LoadEventChannelSO.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "game/boot/BoolEventChannelSO.h"
+#include "engine/base/Handle.h"
+#include "game/events/BoolEventChannelSO.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ protected:
     void onDisable() override { connection_.disconnect(); }
 
 private:
-    Multicast<bool>::Connection connection_;
+    eng::Multicast<bool>::Connection connection_;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sequence/Routine.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 
 namespace eng {
 class Scene;
@@ -58,8 +58,8 @@ private:
     eng::Routine IE_ReloadGame();
     void OnGamePlayLoaded();
 
-    Multicast<GameSceneSO*, bool>::Connection loadRequests_;
-    Multicast<>::Connection reloadRequests_;
+    eng::Multicast<GameSceneSO*, bool>::Connection loadRequests_;
+    eng::Multicast<>::Connection reloadRequests_;
 };
 
 }  // namespace game

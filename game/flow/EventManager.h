@@ -2,14 +2,14 @@
 // the coin count changed, and the gameplay scene is shown and ready to start its level.
 #pragma once
 
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
 class EventManager {
 public:
-    static inline Multicast<> OnChangeCoin;  // raised whenever COIN is written
-    static inline Multicast<> OnGameReady;   // once per load of the gameplay scene
+    static inline eng::Multicast<> OnChangeCoin;  // raised whenever COIN is written
+    static inline eng::Multicast<> OnGameReady;   // once per load of the gameplay scene
 
     // Invokes OnChangeCoin when it has a handler.
     static void ChangeCoin() {

@@ -7,7 +7,7 @@
 // with one error line and nothing starts.
 #pragma once
 
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 #include "game/flow/Singleton.h"
 
 namespace game {
@@ -43,7 +43,7 @@ private:
     int levelSpecial() const;
     double now() const;
 
-    Multicast<>::Connection onGameReady_;
+    eng::Multicast<>::Connection onGameReady_;
 };
 
 }  // namespace game

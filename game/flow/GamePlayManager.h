@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "engine/sequence/Routine.h"
-#include "game/boot/HapticRequestChannelSO.h"
-#include "game/boot/SoundRequestChannelSO.h"
-#include "game/boot/VoidEventChannelSO.h"
+#include "game/events/HapticRequestChannelSO.h"
+#include "game/events/SoundRequestChannelSO.h"
+#include "game/events/VoidEventChannelSO.h"
 #include "game/flow/Singleton.h"
 #include "game/flow/StateGame.h"
 

@@ -11,10 +11,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "game/boot/InputEventChannelSO.h"
-#include "game/boot/VoidEventChannelSO.h"
-#include "game/input/TypeInput.h"
+#include "engine/base/Math.h"
+#include "game/events/InputEventChannelSO.h"
+#include "game/events/VoidEventChannelSO.h"
+#include "game/events/TypeInput.h"
 
 namespace eng {
 struct Touch;
@@ -52,7 +52,7 @@ private:
     TypeInput _typeInput = TypeInput::None;
     bool _isCanReadNewInput = false;
     bool _isActive = false;
-    Multicast<>::Connection start_, end_, revive_;
+    eng::Multicast<>::Connection start_, end_, revive_;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/sdk/RemoteConfig.h"
 
 namespace eng::sdk {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/ui/IUIActive.h"
 #include "game/ui/UIElementAnim.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/render/Sprite.h"
 #include "game/ui/PanelBase.h"
 #include "game/ui/UIItemLevel.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/ui/PanelBase.h"

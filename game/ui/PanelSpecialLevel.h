@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/ui/PanelBase.h"
 
 namespace game::ui {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/ui/IUIManager.h"
 #include "game/ui/PanelBase.h"
 

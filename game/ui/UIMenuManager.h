@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/boot/VoidEventChannelSO.h"
+#include "game/events/VoidEventChannelSO.h"
 
 namespace game::ui {
 

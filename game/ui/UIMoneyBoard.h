@@ -8,9 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Text.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 
 namespace game::ui {
 
@@ -36,7 +36,7 @@ protected:
 private:
     void pulse();
     std::int32_t _oldCoin = 0;
-    Multicast<>::Connection onChange_;
+    eng::Multicast<>::Connection onChange_;
 };
 
 }  // namespace game::ui

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/UIElementAnim.h"

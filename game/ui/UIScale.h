@@ -2,7 +2,7 @@
 // hides: by default it pops from nothing with an overshoot and shrinks linearly away.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Ease.h"
 #include "game/ui/UIElementAnim.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/World.h"
 #include "engine/tween/Shake.h"
 #include "engine/tween/TweenManager.h"

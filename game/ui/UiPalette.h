@@ -1,7 +1,7 @@
 // The one palette of the game's screens, so every panel, card and button agrees.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace game::ui::palette {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/text/TextStyle.h"
 
 struct _TTF_Font;

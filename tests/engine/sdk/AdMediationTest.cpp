@@ -20,15 +20,15 @@ struct Notices {
     std::vector<Connection> links;
 
     void listen(MediationAdEvents& ev) {
-        links.push_back(ev.loaded.connect([this](const AdInfo&) { seen.push_back("loaded"); }));
-        links.push_back(ev.loadFailed.connect(
+        links.push_back(ev.loaded.add([this](const AdInfo&) { seen.push_back("loaded"); }));
+        links.push_back(ev.loadFailed.add(
             [this](const std::string&, const AdError& e) { seen.push_back("loadFailed " + std::to_string(e.code)); }));
-        links.push_back(ev.displayed.connect([this](const AdInfo&) { seen.push_back("displayed"); }));
-        links.push_back(ev.displayFailed.connect([this](const AdInfo&, const AdError&) { seen.push_back("displayFailed"); }));
-        links.push_back(ev.clicked.connect([this](const AdInfo&) { seen.push_back("clicked"); }));
-        links.push_back(ev.hidden.connect([this](const AdInfo&) { seen.push_back("hidden"); }));
-        links.push_back(ev.rewardReceived.connect([this](const AdInfo&, const Reward&) { seen.push_back("reward"); }));
-        links.push_back(ev.revenuePaid.connect([this](const AdInfo& a) {
+        links.push_back(ev.displayed.add([this](const AdInfo&) { seen.push_back("displayed"); }));
+        links.push_back(ev.displayFailed.add([this](const AdInfo&, const AdError&) { seen.push_back("displayFailed"); }));
+        links.push_back(ev.clicked.add([this](const AdInfo&) { seen.push_back("clicked"); }));
+        links.push_back(ev.hidden.add([this](const AdInfo&) { seen.push_back("hidden"); }));
+        links.push_back(ev.rewardReceived.add([this](const AdInfo&, const Reward&) { seen.push_back("reward"); }));
+        links.push_back(ev.revenuePaid.add([this](const AdInfo& a) {
             seen.push_back("paid");
             paid.push_back(a);
         }));
@@ -68,7 +68,7 @@ protected:
 TEST_F(AdMediationTest, InitialisationAnswersAfterItsDelay) {
     install({{"mediation", {{"init", {{"delaySeconds", 2.0}}}}}});
     int raised = 0;
-    auto c = sdk().mediation().initialized().connect([&] { ++raised; });
+    auto c = sdk().mediation().initialized().add([&] { ++raised; });
     sdk().mediation().setSdkKey(sdk().deploy().mediationSdkKey);
     sdk().mediation().initialize();
     frames(119);  // 1.983 s
@@ -81,7 +81,7 @@ TEST_F(AdMediationTest, InitialisationAnswersAfterItsDelay) {
 TEST_F(AdMediationTest, FailedInitialisationNeverReportsAndLoadsFail) {
     install({{"mediation", {{"init", {{"fails", true}}}}}});
     int raised = 0;
-    auto c = sdk().mediation().initialized().connect([&] { ++raised; });
+    auto c = sdk().mediation().initialized().add([&] { ++raised; });
     sdk().mediation().setSdkKey(sdk().deploy().mediationSdkKey);
     sdk().mediation().initialize();
     inter.listen(sdk().mediation().events(AdFormat::Interstitial));

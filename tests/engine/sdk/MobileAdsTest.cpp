@@ -74,10 +74,10 @@ TEST_F(MobileAdsTest, AnAdShowsOnceThenCannotShowAgain) {
     auto ad = loadAd(AdFormat::Interstitial);
     ASSERT_TRUE(ad);
     std::vector<std::string> seen;
-    auto c1 = ad->events().opened.connect([&] { seen.push_back("opened"); });
-    auto c2 = ad->events().paid.connect([&](const AdValue& v) { seen.push_back("paid " + v.currencyCode); });
-    auto c3 = ad->events().closed.connect([&] { seen.push_back("closed"); });
-    auto c4 = ad->events().failedToOpen.connect([&](const AdError&) { seen.push_back("failed"); });
+    auto c1 = ad->events().opened.add([&] { seen.push_back("opened"); });
+    auto c2 = ad->events().paid.add([&](const AdValue& v) { seen.push_back("paid " + v.currencyCode); });
+    auto c3 = ad->events().closed.add([&] { seen.push_back("closed"); });
+    auto c4 = ad->events().failedToOpen.add([&](const AdError&) { seen.push_back("failed"); });
     EXPECT_TRUE(ad->canShow());
     ad->show();
     EXPECT_FALSE(ad->canShow());
@@ -109,8 +109,8 @@ TEST_F(MobileAdsTest, BannerViewIsABottomStripFilledByEachLoad) {
     start();
     auto banner = ads().createBanner("unit", AdViewPosition::BottomCenter);
     int loaded = 0, paid = 0;
-    auto c1 = banner->events().loaded.connect([&] { ++loaded; });
-    auto c2 = banner->events().paid.connect([&](const AdValue&) { ++paid; });
+    auto c1 = banner->events().loaded.add([&] { ++loaded; });
+    auto c2 = banner->events().paid.add([&](const AdValue&) { ++paid; });
     const AdViewBox& v = sdk().overlay().views().at(0);
     EXPECT_FALSE(v.onScreen());
     banner->load(AdRequest{{{"collapsible", "bottom"}}});

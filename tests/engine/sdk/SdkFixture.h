@@ -52,6 +52,7 @@ protected:
         s.merge_patch(patch);
         writeDataFile("sdk-settings.json", s.dump(2));
         eng::sdk::SdkInstallOptions options;
+        options.contentDir = GAME_SOURCE_DIR "/content";
         options.headless = true;
         sdk_ = &eng::sdk::SdkServices::install(world(), options);
         return *sdk_;

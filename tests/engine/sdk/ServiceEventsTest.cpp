@@ -93,7 +93,7 @@ TEST_F(ServiceEventsTest, NoDeploymentValueEverReachesTheLog) {
     ASSERT_FALSE(d.secrets().empty());
     // A whole start-up and ad round, reporting paid impressions as the managers will.
     AdMediation& med = sdk().mediation();
-    auto paid = med.events(AdFormat::Interstitial).revenuePaid.connect([&](const AdInfo& ad) {
+    auto paid = med.events(AdFormat::Interstitial).revenuePaid.add([&](const AdInfo& ad) {
         sdk().analytics().logEvent("ad_impression", {{"ad_unit_name", ad.adUnitId}, {"value", ad.revenue}});
         sdk().attribution().logAdRevenue({ad.networkName, MediationNetwork::ApplovinMax, "USD", ad.revenue},
                                          {{"ad_unit_name", ad.adUnitId}});

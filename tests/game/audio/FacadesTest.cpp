@@ -7,7 +7,7 @@
 #include "game/audio/IAudioSource.h"
 #include "game/audio/PlaySoundFX.h"
 #include "game/audio/SoundManager.h"
-#include "game/boot/Scenes.h"
+#include "game/events/ChannelNames.h"
 #include "game/save/DataManager.h"
 #include "tests/support/TestWorld.h"
 

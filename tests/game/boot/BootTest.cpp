@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/boot/BoolEventChannelSO.h"
-#include "game/boot/FadeChannelSO.h"
+#include "game/events/BoolEventChannelSO.h"
+#include "game/events/FadeChannelSO.h"
 #include "game/boot/ContentFolder.h"
 #include "game/boot/Scenes.h"
 #include "game/flow/EventManager.h"
@@ -63,9 +63,9 @@ protected:
 
     Fakes fakes;
     int readyCount = 0;
-    Multicast<>::Connection ready_;
-    Multicast<bool, float, eng::Color>::Connection fade_;
-    Multicast<bool>::Connection loading_;
+    eng::Multicast<>::Connection ready_;
+    eng::Multicast<bool, float, eng::Color>::Connection fade_;
+    eng::Multicast<bool>::Connection loading_;
 };
 
 TEST_F(BootTest, BootsThroughTheThreeScenesToOneGameReadyAfterOneSecond) {

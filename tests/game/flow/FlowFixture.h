@@ -4,9 +4,9 @@
 // kind. Channel raises are journalled next to the fakes' calls.
 #pragma once
 
-#include "game/boot/HapticRequestChannelSO.h"
-#include "game/boot/SoundRequestChannelSO.h"
-#include "game/boot/VoidEventChannelSO.h"
+#include "game/events/HapticRequestChannelSO.h"
+#include "game/events/SoundRequestChannelSO.h"
+#include "game/events/VoidEventChannelSO.h"
 #include "game/flow/EventManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GamePlayManager.h"
@@ -74,9 +74,9 @@ protected:
     game::LevelConfigs* configs = nullptr;
     game::GamePlayManager* manager = nullptr;
     game::GamePlayController* controller = nullptr;
-    std::vector<game::Multicast<>::Connection> listening;
-    game::Multicast<game::TypeSound>::Connection sounds;
-    game::Multicast<game::HapticPreset>::Connection haptics;
+    std::vector<eng::Multicast<>::Connection> listening;
+    eng::Multicast<game::TypeSound>::Connection sounds;
+    eng::Multicast<game::HapticPreset>::Connection haptics;
 };
 
 }  // namespace flow_fakes

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/InputEventChannelSO.h"
-#include "game/boot/VoidEventChannelSO.h"
+#include "game/events/InputEventChannelSO.h"
+#include "game/events/VoidEventChannelSO.h"
 #include "game/input/GameInputController.h"
 #include "tests/support/TestWorld.h"
 
@@ -69,7 +69,7 @@ protected:
     VoidEventChannelSO start, end, revive;
     GameInputController* reader = nullptr;
     std::vector<std::string> raised;
-    Multicast<TypeInput>::Connection heard;
+    eng::Multicast<TypeInput>::Connection heard;
 };
 
 struct TouchCase {

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/audio/HapticManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/boot/Scenes.h"
+#include "game/events/ChannelNames.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelInfoSO.h"
 #include "game/flow/LevelKindRegistry.h"
@@ -83,8 +83,8 @@ protected:
     std::vector<game::TypeSound> soundLog;
 
 private:
-    game::Multicast<game::HapticPreset>::Connection haptics_;
-    game::Multicast<game::TypeSound>::Connection sounds_;
+    eng::Multicast<game::HapticPreset>::Connection haptics_;
+    eng::Multicast<game::TypeSound>::Connection sounds_;
 };
 
 }  // namespace minigame_test

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/HapticManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/boot/Scenes.h"
+#include "game/events/ChannelNames.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/IAdsMediation.h"
@@ -106,7 +106,7 @@ protected:
     game::GamePlayController* controller = nullptr;
 
 private:
-    game::Multicast<>::Connection reloads_;
+    eng::Multicast<>::Connection reloads_;
 };
 
 }  // namespace ui_test

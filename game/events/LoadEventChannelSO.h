@@ -2,8 +2,8 @@
 // A request that nobody hears is reported, since the game would then never start.
 #pragma once
 
-#include "game/boot/EventChannelBaseSO.h"
-#include "game/boot/Multicast.h"
+#include "game/events/EventChannelBaseSO.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ class GameSceneSO;
 
 class LoadEventChannelSO : public EventChannelBaseSO {
 public:
-    Multicast<GameSceneSO*, bool> OnLoadingRequested;
+    eng::Multicast<GameSceneSO*, bool> OnLoadingRequested;
     void RaiseEvent(GameSceneSO* locationToLoad, bool showLoadingScreen);
 };
 

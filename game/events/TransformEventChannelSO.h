@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/Transform.h"
-#include "game/boot/EventChannelBaseSO.h"
-#include "game/boot/Multicast.h"
+#include "game/events/EventChannelBaseSO.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
 class TransformEventChannelSO : public EventChannelBaseSO {
 public:
-    Multicast<eng::Transform*> OnEventRaised;
+    eng::Multicast<eng::Transform*> OnEventRaised;
     void RaiseEvent(eng::Transform* value) { OnEventRaised.raise(value); }
 };
 

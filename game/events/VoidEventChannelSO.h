@@ -1,14 +1,14 @@
 // A channel without payload: the session's start, end, revive and reload events.
 #pragma once
 
-#include "game/boot/EventChannelBaseSO.h"
-#include "game/boot/Multicast.h"
+#include "game/events/EventChannelBaseSO.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
 class VoidEventChannelSO : public EventChannelBaseSO {
 public:
-    Multicast<> OnEventRaised;
+    eng::Multicast<> OnEventRaised;
     void RaiseEvent() { OnEventRaised.raise(); }
 };
 

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/AssetRegistry.h"
-#include "game/boot/Multicast.h"
-#include "game/flow/TypeSound.h"
+#include "engine/base/Multicast.h"
+#include "game/events/TypeSound.h"
 
 namespace game {
 
 class SoundRequestChannelSO : public eng::DataAsset {
 public:
-    Multicast<TypeSound> OnEventRaised;
+    eng::Multicast<TypeSound> OnEventRaised;
     void RaiseEvent(TypeSound sound) { OnEventRaised.raise(sound); }
 };
 

@@ -1,4 +1,4 @@
-#include "game/boot/LoadEventChannelSO.h"
+#include "game/events/LoadEventChannelSO.h"
 
 #include "engine/platform/Log.h"
 

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/AssetRegistry.h"
-#include "game/boot/Multicast.h"
-#include "game/input/TypeInput.h"
+#include "engine/base/Multicast.h"
+#include "game/events/TypeInput.h"
 
 namespace game {
 
 class InputEventChannelSO : public eng::DataAsset {
 public:
-    Multicast<TypeInput> OnEventRaised;
+    eng::Multicast<TypeInput> OnEventRaised;
     void RaiseEvent(TypeInput value) { OnEventRaised.raise(value); }
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/boot/IntEventChannelSO.h"
+#include "game/events/IntEventChannelSO.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ protected:
     void onDisable() override { connection_.disconnect(); }
 
 private:
-    Multicast<std::int32_t>::Connection connection_;
+    eng::Multicast<std::int32_t>::Connection connection_;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/boot/VoidEventChannelSO.h"
+#include "game/events/VoidEventChannelSO.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ protected:
     void onDisable() override { connection_.disconnect(); }
 
 private:
-    Multicast<>::Connection connection_;
+    eng::Multicast<>::Connection connection_;
 };
 
 }  // namespace game

@@ -3,14 +3,14 @@
 
 #include "engine/core/AssetRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
 class SceneObjectEventChannelSO : public eng::DataAsset {
 public:
-    Multicast<eng::Handle<eng::GameObject>> OnEventRaised;
+    eng::Multicast<eng::Handle<eng::GameObject>> OnEventRaised;
     void RaiseEvent(eng::Handle<eng::GameObject> value) { OnEventRaised.raise(value); }
 };
 

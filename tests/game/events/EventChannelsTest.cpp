@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/BoolEventChannelSO.h"
-#include "game/boot/FadeChannelSO.h"
-#include "game/boot/IntEventListener.h"
-#include "game/boot/LoadEventChannelSO.h"
-#include "game/boot/SimpleEvent.h"
-#include "game/boot/VoidEventListener.h"
+#include "game/events/BoolEventChannelSO.h"
+#include "game/events/FadeChannelSO.h"
+#include "game/events/IntEventListener.h"
+#include "game/events/LoadEventChannelSO.h"
+#include "game/events/VoidEventListener.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -48,7 +47,7 @@ TEST(Multicast, AConnectionThatGoesAwayTakesItsHandlerWithIt) {
 TEST(Multicast, HandlersMayRemoveThemselvesAndOthersDuringARaise) {
     VoidEventChannelSO channel;
     std::string calls;
-    Multicast<>::Connection first, second, added;
+    eng::Multicast<>::Connection first, second, added;
     first = channel.OnEventRaised.add([&] {
         calls += "1";
         first.disconnect();
@@ -71,18 +70,6 @@ TEST(Multicast, UnsubscribeAllEmptiesTheList) {
     channel.RaiseEvent(true);
     EXPECT_FALSE(seen);
     EXPECT_FALSE(c1.connected());
-}
-
-TEST(SimpleEvent, StartsSafeAndRunsAddedHandlersInOrder) {
-    SimpleEvent e;
-    e.Run();
-    std::string calls;
-    auto a = e.Add([&] { calls += "a"; });
-    e.Add([&] { calls += "b"; });
-    e.Run();
-    e.Remove(a);
-    e.Run();
-    EXPECT_EQ(calls, "abb");
 }
 
 struct FadeCase {

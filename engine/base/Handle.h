@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/base/Assert.h"
+
 namespace eng {
 
 template <class T>
@@ -22,8 +24,13 @@ public:
     static Handle from(T* raw);
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing an empty handle is a programming error, caught here.
+    T* operator->() const {
+        T* p = get();
+        ENG_ASSERT(p, "the Handle is empty (never set, or its target was destroyed): test it first, if (handle) ...");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Handle& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "game/boot/EventChannelBaseSO.h"
-#include "game/boot/Multicast.h"
+#include "game/events/EventChannelBaseSO.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
 class IntEventChannelSO : public EventChannelBaseSO {
 public:
-    Multicast<std::int32_t> OnEventRaised;
+    eng::Multicast<std::int32_t> OnEventRaised;
     void RaiseEvent(std::int32_t value) { OnEventRaised.raise(value); }
 };
 

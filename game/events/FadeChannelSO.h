@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/core/AssetRegistry.h"
-#include "engine/core/Math.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Math.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
 class FadeChannelSO : public eng::DataAsset {
 public:
-    Multicast<bool, float, eng::Color> OnEventRaised;
+    eng::Multicast<bool, float, eng::Color> OnEventRaised;
 
     void Fade(bool fadeIn, float duration, eng::Color color);
     void FadeIn(float duration, eng::Color color);

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/AssetRegistry.h"
-#include "game/boot/Multicast.h"
-#include "game/flow/HapticPreset.h"
+#include "engine/base/Multicast.h"
+#include "game/events/HapticPreset.h"
 
 namespace game {
 
 class HapticRequestChannelSO : public eng::DataAsset {
 public:
-    Multicast<HapticPreset> OnEventRaised;
+    eng::Multicast<HapticPreset> OnEventRaised;
     void RaiseEvent(HapticPreset preset) { OnEventRaised.raise(preset); }
 };
 

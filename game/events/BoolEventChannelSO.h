@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/core/AssetRegistry.h"
-#include "game/boot/Multicast.h"
+#include "engine/base/Multicast.h"
 
 namespace game {
 
 class BoolEventChannelSO : public eng::DataAsset {
 public:
-    Multicast<bool> OnEventRaised;
+    eng::Multicast<bool> OnEventRaised;
     void RaiseEvent(bool value) { OnEventRaised.raise(value); }
     // Removes every handler, one by one in list order.
     void UnsubscribeAll() { OnEventRaised.clear(); }

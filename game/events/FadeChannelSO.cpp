@@ -1,4 +1,4 @@
-#include "game/boot/FadeChannelSO.h"
+#include "game/events/FadeChannelSO.h"
 
 namespace game {
 
