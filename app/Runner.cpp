@@ -11,7 +11,7 @@
 #include "app/gallery/GalleryScene.h"
 #include "app/standins/StandIns.h"
 #include "engine/core/World.h"
-#include "game/boot/ContentFolder.h"
+#include "game/flow/ContentFolder.h"
 #include "game/GameSetup.h"
 #include "game/ui/GameOptionsSO.h"
 #include "engine/input/SdlInputBackend.h"

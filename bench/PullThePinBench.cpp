@@ -41,7 +41,7 @@ double gameRound(const game::PinPuzzles& puzzles, int puzzle) {
     world.scenes().loadSceneAsync("Bench");
     world.tick(kStep);
     world.setPlatform(std::make_unique<eng::Platform>());
-    game::PullThePin* g = game::buildPullThePin(world, puzzles);
+    game::PullThePin* g = &game::buildPullThePin(world, puzzles);
     g->Init(puzzle);
     world.tick(kStep);
     std::vector<game::Pin*> pins;

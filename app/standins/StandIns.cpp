@@ -71,8 +71,8 @@ void reload() {
 void showStandInLevel(const game::LevelStart& s) {
     std::string kind = game::typeLevelName(s.level.TypeLevel);
     eng::log::info("Stand-in level for \"" + kind + "\"");
-    auto win = [] { if (auto* m = game::GamePlayManager::I()) m->GameWin(); };
-    auto lose = [] { if (auto* m = game::GamePlayManager::I()) m->GameOver(); };
+    auto win = [r = s.result] { r.win(); };
+    auto lose = [r = s.result] { r.lose(); };
     auto& card = buildCard(s.world, "StandInLevel",
                            {"🚧", kind + " level", "This level is a stand-in for now.\nSkip it, or lose it to retry.",
                             {"Skip", win, true}, {"Lose", lose, false}},
@@ -154,7 +154,15 @@ void installStandIns(eng::World& world, bool autoplay, bool everyKind) {
     auto& registry = world.assets().get<game::LevelKindRegistrySO>(game::LevelKindRegistrySO::kAssetName);
     for (int v = 0; v < game::kTypeLevelCount; ++v) {
         auto kind = *game::typeLevelFromValue(v);
-        if (everyKind || !registry.Find(kind)) registry.Register(kind, showStandInLevel);
+        if (everyKind || !registry.Has(kind))
+            game::registerLevelKind(
+                world, kind,
+                [](eng::World& w) {
+                    auto& root = w.createObject("StandInLevel Root");  // the card comes at the start
+                    root.setActive(false);
+                    return &root;
+                },
+                [](eng::GameObject&, const game::LevelStart& s) { showStandInLevel(s); });
     }
     auto* panels = game::findService<game::IUIManager>(world);
     if (!panels) game::installService<game::IUIManager>(world, std::make_shared<StandInResults>(world));

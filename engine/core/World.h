@@ -20,10 +20,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Multicast.h"
 #include "engine/core/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -43,8 +45,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world that is running now. The engine has one at a time; scene-wide lookups
-    // such as singletons' accessors go through it.
+    // The world that is running now (the newest one alive). The static accessors of the
+    // game's managers resolve through its services(); nothing else is process-wide.
     static World* current();
 
     GameClock& clock() { return clock_; }
@@ -58,6 +60,7 @@ public:
     SceneManager& scenes() { return scenes_; }
     Platform& platform() { return *platform_; }
     AssetRegistry& assets() { return assets_; }
+    ServiceRegistry& services() { return services_; }
     void setPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
 
     // Objects. New objects go into the active scene (or under `parent`).
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<Platform> platform_ = std::make_unique<Platform>();
     SceneManager scenes_;
     AssetRegistry assets_;
+    ServiceRegistry services_;  // after the assets: services may hold assets, never the reverse
     std::vector<std::unique_ptr<WorldSystem>> systems_;
 
     std::vector<Component*> live_;  // the active and enabled components, in tree order
@@ -167,6 +171,25 @@ private:
     bool shutDown_ = false;
     World* previous_ = nullptr;
 };
+
+// The running world's service T, or null: the body of the game's static accessors.
+template <class T>
+T* currentService() {
+    World* w = World::current();
+    return w ? w->services().find<T>() : nullptr;
+}
+
+// A world-scoped event for a class's static event: one Multicast per (Tag, Args) in the
+// running world, so listeners of one world never hear another's.
+template <class Tag, class... Args>
+Multicast<Args...>& worldEvent() {
+    struct Holder {
+        Multicast<Args...> event;
+    };
+    World* w = World::current();
+    ENG_ASSERT(w, "a world event is raised or listened to with no world: create an eng::World first");
+    return w->services().getOrCreate<Holder>().event;
+}
 
 template <class F>
 void World::forEachActiveObject(F&& f) const {

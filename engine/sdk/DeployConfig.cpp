@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
-#include "engine/sdk/FieldReader.h"
-#include "engine/sdk/JsonFile.h"
+#include "engine/data/FieldReader.h"
+#include "engine/data/JsonFile.h"
 
 namespace eng::sdk {
 

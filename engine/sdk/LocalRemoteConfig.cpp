@@ -8,8 +8,8 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/sdk/FieldReader.h"
-#include "engine/sdk/JsonFile.h"
+#include "engine/data/FieldReader.h"
+#include "engine/data/JsonFile.h"
 #include "engine/sdk/SdkContext.h"
 
 namespace eng::sdk {

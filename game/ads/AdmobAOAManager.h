@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/sdk/MobileAds.h"
@@ -19,7 +20,7 @@ namespace game {
 
 class AdmobAOAManager : public eng::Component {
 public:
-    static AdmobAOAManager* I() { return instance_.get(); }
+    static AdmobAOAManager* I() { return eng::currentService<AdmobAOAManager>(); }
     static constexpr std::chrono::hours TIMEOUT{4};
 
     void LoadAd();
@@ -32,16 +33,15 @@ public:
     eng::WallClock::TimePoint expireTime() const { return _expireTime; }
 
 protected:
-    void onCreated() override { instance_ = handle<AdmobAOAManager>(); }
+    void onCreated() override { world().services().provide<AdmobAOAManager>(*this); }
     void onDestroy() override {
-        if (instance_.get() == this) instance_.reset();
+        world().services().withdraw(this);
     }
 
 private:
     void RegisterEventHandlers(eng::sdk::FullScreenAd& ad);
     eng::sdk::MobileAds* service() const;
 
-    inline static eng::Handle<AdmobAOAManager> instance_;
 
     eng::WallClock::TimePoint _expireTime = eng::WallClock::TimePoint::min();
     std::shared_ptr<eng::sdk::FullScreenAd> _appOpenAd;

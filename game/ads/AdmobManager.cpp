@@ -14,13 +14,13 @@ using eng::sdk::AdFormat;
 using eng::sdk::FullScreenAd;
 
 void AdmobManager::onCreated() {
-    instance_ = handle<AdmobManager>();
+    world().services().provide<AdmobManager>(*this);
     sdk_ = eng::sdk::SdkServices::of(world());
     if (!sdk_) eng::log::warn("AdmobManager: no mobile ads service; no banner and no fallback advertisements");
 }
 
 void AdmobManager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    world().services().withdraw(this);
     DestroyBanner();
 }
 

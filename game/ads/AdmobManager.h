@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/sdk/MobileAds.h"
@@ -25,7 +26,7 @@ namespace game {
 
 class AdmobManager : public eng::Component {
 public:
-    static AdmobManager* Instance() { return instance_.get(); }
+    static AdmobManager* Instance() { return eng::currentService<AdmobManager>(); }
 
     void Init();
     void LoadBanner();
@@ -56,7 +57,6 @@ private:
     void RegisterEventHandlersRewarded(eng::sdk::FullScreenAd& ad);
     eng::sdk::MobileAds* service() const;
 
-    inline static eng::Handle<AdmobManager> instance_;
 
     eng::sdk::SdkServices* sdk_ = nullptr;
     std::shared_ptr<eng::sdk::BannerView> _bannerView;

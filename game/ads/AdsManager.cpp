@@ -64,7 +64,7 @@ void AdsManager::SetCountOpenGame(int value) { world().platform().preferences().
 // ---- start-up ---------------------------------------------------------------------------
 
 void AdsManager::onCreated() {
-    instance_ = handle<AdsManager>();
+    world().services().provide<AdsManager>(*this);
     sdk_ = eng::sdk::SdkServices::of(world());
     if (!sdk_) {
         eng::log::warn("AdsManager: no ad mediation service; advertisements stay off");
@@ -88,14 +88,14 @@ void AdsManager::start() {
     SetCountOpenGame(CountOpenGame() + 1);
     IsCanShowAOAWhenBackToGame = true;
     if (_startLoopOnGameReady)
-        gameReady_ = EventManager::OnGameReady.add([this] {
+        gameReady_ = EventManager::OnGameReady().add([this] {
             gameReady_.disconnect();  // the loop keeps itself going from then on
             StartLoopIntersAds();
         });
 }
 
 void AdsManager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    world().services().withdraw(this);
 }
 
 void AdsManager::OnSdkInitialized() {
@@ -385,12 +385,12 @@ bool AdsManager::isLoopRunning() const {
 eng::Routine AdsManager::IE_LoopIntersAds() {
     co_await eng::WaitSeconds{double(pacing().loop - 3)};
     auto* med = mediation();
-    if (med && med->isReady(AdFormat::Interstitial, interUnit_)) OnPrepareShowLoopIntersAds.raise(true);
+    if (med && med->isReady(AdFormat::Interstitial, interUnit_)) OnPrepareShowLoopIntersAds().raise(true);
     else LoadInterstitial();
     co_await eng::WaitSeconds{3.0};
     auto self = handle<AdsManager>();
     ShowInterstitial([self] {
-        OnPrepareShowLoopIntersAds.raise(false);
+        OnPrepareShowLoopIntersAds().raise(false);
         if (self) self->StartLoopIntersAds();
     }, "loop_ads", false);
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/sdk/AdTypes.h"
@@ -37,9 +38,9 @@ class AdsManager : public eng::Component {
 public:
     using TimePoint = eng::WallClock::TimePoint;
 
-    static AdsManager* Instance() { return instance_.get(); }
+    static AdsManager* Instance() { return eng::currentService<AdsManager>(); }
     // True about 3 s before a loop interstitial; false when it has finished or was skipped.
-    static inline eng::Multicast<bool> OnPrepareShowLoopIntersAds;
+    static eng::Multicast<bool>& OnPrepareShowLoopIntersAds() { return eng::worldEvent<AdsManager, bool>(); }
 
     // Whether an app-open advertisement may show now: false while an interstitial or
     // rewarded request made here has not completed.
@@ -106,7 +107,6 @@ private:
     TimePoint nowUtc() const;
     eng::sdk::AdMediation* mediation() const;
 
-    inline static eng::Handle<AdsManager> instance_;
 
     eng::sdk::SdkServices* sdk_ = nullptr;
     std::string interUnit_, rewardedUnit_, bannerUnit_, mrecUnit_;

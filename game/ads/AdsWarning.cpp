@@ -11,7 +11,7 @@ namespace game {
 void AdsWarning::onCreated() { _rect = gameObject().getComponent<eng::RectTransform>(); }
 
 void AdsWarning::onEnable() {
-    subscription_ = AdsManager::OnPrepareShowLoopIntersAds.add([this](bool b) { OnPrepareShowLoopIntersAds(b); });
+    subscription_ = AdsManager::OnPrepareShowLoopIntersAds().add([this](bool b) { OnPrepareShowLoopIntersAds(b); });
 }
 
 void AdsWarning::OnPrepareShowLoopIntersAds(bool show) {

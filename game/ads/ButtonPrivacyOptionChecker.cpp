@@ -6,7 +6,7 @@
 namespace game {
 
 void ButtonPrivacyOptionChecker::onEnable() {
-    subscription_ = GoogleMobileAdsConsentController::OnChangePrivacyButtonStatus.add([this] { UpdateStatusButton(); });
+    subscription_ = GoogleMobileAdsConsentController::OnChangePrivacyButtonStatus().add([this] { UpdateStatusButton(); });
 }
 
 void ButtonPrivacyOptionChecker::UpdateStatusButton() {

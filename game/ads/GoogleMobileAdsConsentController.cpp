@@ -80,7 +80,7 @@ void GoogleMobileAdsConsentController::UpdatePrivacyButton() {
     auto* consent = service();
     PrivacyButtonStatus =
         consent && consent->privacyOptionsRequirement() == eng::sdk::PrivacyOptionsRequirement::Required;
-    if (!OnChangePrivacyButtonStatus.empty()) OnChangePrivacyButtonStatus.raise();
+    if (!OnChangePrivacyButtonStatus().empty()) OnChangePrivacyButtonStatus().raise();
 }
 
 }  // namespace game

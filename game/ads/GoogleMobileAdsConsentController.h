@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Multicast.h"
@@ -22,8 +23,8 @@ class GoogleMobileAdsConsentController : public eng::Component {
 public:
     using Completion = std::function<void(const std::optional<std::string>& error)>;
 
-    static GoogleMobileAdsConsentController* Instance() { return instance_.get(); }
-    static inline eng::Multicast<> OnChangePrivacyButtonStatus;
+    static GoogleMobileAdsConsentController* Instance() { return eng::currentService<GoogleMobileAdsConsentController>(); }
+    static eng::Multicast<>& OnChangePrivacyButtonStatus() { return eng::worldEvent<GoogleMobileAdsConsentController>(); }
 
     bool PrivacyButtonStatus = false;  // privacy options must be offered
     bool CanRequestAds() const;
@@ -35,17 +36,16 @@ public:
     void UpdateErrorPopup(const std::optional<std::string>& message) { (void)message; }
 
 protected:
-    void onCreated() override { instance_ = handle<GoogleMobileAdsConsentController>(); }
+    void onCreated() override { world().services().provide<GoogleMobileAdsConsentController>(*this); }
     void start() override { PrivacyButtonStatus = false; }
     void onDestroy() override {
-        if (instance_.get() == this) instance_.reset();
+        world().services().withdraw(this);
     }
 
 private:
     eng::sdk::ConsentService* service() const;
     Completion withErrorPopup(Completion onComplete);
 
-    inline static eng::Handle<GoogleMobileAdsConsentController> instance_;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 
@@ -28,7 +29,7 @@ class GoogleMobileAdsController : public eng::Component {
 public:
     static constexpr float kSafetyReleaseSeconds = 30;
 
-    static GoogleMobileAdsController* Instance() { return instance_.get(); }
+    static GoogleMobileAdsController* Instance() { return eng::currentService<GoogleMobileAdsController>(); }
     // The test devices of the ads and consent services (deployment data).
     static std::vector<std::string> TestDeviceIds(eng::World& world);
 
@@ -44,14 +45,13 @@ public:
     bool isDidResumeGame() const { return _isDidResumeGame; }
 
 protected:
-    void onCreated() override { instance_ = handle<GoogleMobileAdsController>(); }
+    void onCreated() override { world().services().provide<GoogleMobileAdsController>(*this); }
     void start() override;
     void onDestroy() override {
-        if (instance_.get() == this) instance_.reset();
+        world().services().withdraw(this);
     }
 
 private:
-    inline static eng::Handle<GoogleMobileAdsController> instance_;
 
     // One controller runs per app run, so the start-up state is kept per instance (a
     // process-wide flag would leak from one world into the next).

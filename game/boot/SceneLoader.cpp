@@ -74,7 +74,7 @@ eng::Routine SceneLoader::IE_GameReady() {
     if (_toggleLoadingScreen) _toggleLoadingScreen->RaiseEvent(false);
     co_await eng::EndOfFrame{};
     if (_fadeRequestChannel) _fadeRequestChannel->Fade(false, _fadeDuration, eng::Color::clear());
-    if (!EventManager::OnGameReady.empty()) EventManager::OnGameReady.raise();
+    if (!EventManager::OnGameReady().empty()) EventManager::OnGameReady().raise();
 }
 
 eng::Routine SceneLoader::IE_ReloadGame() {

@@ -3,7 +3,7 @@
 //   1. at the first load of the process only: wait 1 s, or 6 s and then show the app-open
 //      advertisement when the ad manager allows it;
 //   2. hide the loading screen; 3. wait for the end of the frame;
-//   4. fade the picture in from black over 0.5 s; 5. raise EventManager::OnGameReady.
+//   4. fade the picture in from black over 0.5 s; 5. raise EventManager::OnGameReady().
 // A reload request fades to black over 0.5 s, waits 0.5 s, starts unloading the gameplay
 // scene, waits for the end of the frame and loads it again without the loading screen.
 #pragma once

@@ -10,7 +10,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/events/BoolEventChannelSO.h"
 #include "game/boot/BootVisuals.h"
-#include "game/boot/ContentFolder.h"
+#include "game/flow/ContentFolder.h"
 #include "game/events/FadeChannelSO.h"
 #include "game/boot/FadeManager.h"
 #include "game/boot/GameSceneSO.h"
@@ -28,6 +28,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelCatalogueSO.h"
 #include "game/flow/LevelConfigs.h"
+#include "game/flow/LevelInfoSO.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/flow/Services.h"
 #include "game/input/GameInputController.h"
@@ -117,7 +118,7 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     manager._playSound = &w.assets().get<SoundRequestChannelSO>(channels::kPlaySFX);
     manager._playHaptic = &w.assets().get<HapticRequestChannelSO>(channels::kPlayHaptic);
 
-    w.createObject("GamePlayController").addComponent<GamePlayController>();
+    auto& controller = w.createObject("GamePlayController").addComponent<GamePlayController>();
     w.createObject("HapticManager").addComponent<HapticManager>()._playHaptic = manager._playHaptic;
     auto& sounds = w.createObject("SoundManager").addComponent<SoundManager>();
     sounds._playSFXRequests = manager._playSound;
@@ -133,7 +134,8 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     input.setActive(true);
 
     ui::buildGameplayPanels(w);
-    w.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName).BuildGameplayScene(w);
+    // Only the kind about to be played is built; dispatch builds another if the record changes.
+    if (const LevelInfoSO* record = controller.RecordToPlay()) levelKinds(w).Build(w, record->TypeLevel);
 }
 
 }  // namespace

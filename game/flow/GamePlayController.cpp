@@ -19,7 +19,7 @@
 namespace game {
 
 void GamePlayController::onEnable() {
-    onGameReady_ = EventManager::OnGameReady.add([this] { OnGameReady(); });
+    onGameReady_ = EventManager::OnGameReady().add([this] { OnGameReady(); });
 }
 
 void GamePlayController::onDisable() { onGameReady_.disconnect(); }
@@ -41,20 +41,24 @@ void GamePlayController::Init() {
 }
 
 void GamePlayController::Active() {
-    if (auto* analytics = findService<IAnalytics>(world()); analytics && !Static::IsPlaySpecialLevel)
+    if (auto* analytics = findService<IAnalytics>(world()); analytics && !Static::IsPlaySpecialLevel())
         analytics->LogLevelStartEvent(std::to_string(level()));
+}
+
+LevelInfoSO* GamePlayController::RecordToPlay() const {
+    auto* configs = LevelConfigs::I();
+    LevelInfoSO* record = LevelInfo;
+    if (!record && configs) record = configs->Get(level());
+    if (_isTest) record = _levelInfoTest;
+    // A special level wins over the test override.
+    if (Static::IsPlaySpecialLevel() && configs) record = configs->GetSpecial(levelSpecial());
+    return record;
 }
 
 void GamePlayController::OnGameReady() {
     if (auto* ads = findService<IAdsManager>(world())) ads->LoadBanner();
-    auto* configs = LevelConfigs::I();
-    if (!LevelInfo && configs) LevelInfo = configs->Get(level());
-    if (_isTest) LevelInfo = _levelInfoTest;
-    if (Static::IsPlaySpecialLevel) {
-        // A special level wins over the test override.
-        if (configs) LevelInfo = configs->GetSpecial(levelSpecial());
-        Static::IsPlayedSpecialLevel = true;
-    }
+    LevelInfo = RecordToPlay();
+    if (Static::IsPlaySpecialLevel()) Static::IsPlayedSpecialLevel() = true;
     if (!LevelInfo) {
         eng::log::error("GamePlayController: no level record to play for level " + std::to_string(level()) +
                         " (is the level catalogue loaded?)");
@@ -67,14 +71,10 @@ void GamePlayController::OnGameReady() {
 }
 
 void GamePlayController::StartLevel(int counter) {
-    auto& registry = world().assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName);
-    const LevelStarter* starter = registry.Find(LevelInfo->TypeLevel);
-    if (!starter || !*starter) {
-        eng::log::error("GamePlayController: no starter registered for level kind \"" +
-                        typeLevelName(LevelInfo->TypeLevel) + "\"; the level cannot start.");
-        return;
-    }
-    (*starter)(LevelStart{world(), *LevelInfo, counter, _isTest});
+    // The level reports its end to the session of the world it runs in.
+    LevelResult result([] { if (auto* m = GamePlayManager::I()) m->GameWin(); },
+                       [] { if (auto* m = GamePlayManager::I()) m->GameOver(); });
+    levelKinds(world()).Start(LevelStart{world(), *LevelInfo, counter, _isTest, std::move(result)});
 }
 
 int GamePlayController::GetLevelGameType() {
@@ -97,10 +97,10 @@ void GamePlayController::GameWin() {
         int kind = static_cast<int>(LevelInfo->TypeLevel);
         record->SetLevelByGameType(kind, record->FindLevelByGameType(kind).value_or(0) + 1);
     }
-    Static::FailCount = 0;
+    Static::FailCount() = 0;
     std::string lv = std::to_string(level());
     if (auto* analytics = findService<IAnalytics>(world())) {
-        if (Static::IsPlaySpecialLevel) {
+        if (Static::IsPlaySpecialLevel()) {
             analytics->LogEventCheckPoint("_special_" + lv);
         } else {
             analytics->LogLevelCompleteEvent(lv, int(now() - _timeStartGame));
@@ -112,9 +112,9 @@ void GamePlayController::GameWin() {
 }
 
 void GamePlayController::GameOver() {
-    Static::FailCount += 1;
-    if (auto* analytics = findService<IAnalytics>(world()); analytics && !Static::IsPlaySpecialLevel)
-        analytics->LogLevelFailEvent(std::to_string(level()), std::to_string(Static::FailCount));
+    Static::FailCount() += 1;
+    if (auto* analytics = findService<IAnalytics>(world()); analytics && !Static::IsPlaySpecialLevel())
+        analytics->LogLevelFailEvent(std::to_string(level()), std::to_string(Static::FailCount()));
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // the level by its kind once the scene loader reports the scene ready, and sends the
 // level-start, level-complete, level-fail, checkpoint and attribution events.
 //
-// Kinds are started through the LevelKindRegistrySO; a kind with no starter is reported
-// with one error line and nothing starts.
+// Kinds are built and started through the LevelKindRegistrySO; a kind that is not
+// registered is reported with one error line and nothing starts.
 #pragma once
 
 #include "engine/base/Multicast.h"
@@ -26,6 +26,9 @@ public:
     void Init();         // LevelInfo = the catalogue's record for LEVEL
     void Active();       // the level-start event
     void OnGameReady();  // chooses the final record and starts the level
+    // The record OnGameReady would start now (the catalogue's, the test override or the
+    // special level): the gameplay scene builds its kind ahead.
+    LevelInfoSO* RecordToPlay() const;
     void GameWin();      // after GamePlayManager raised LEVEL or LEVELSPECIAL
     void GameOver();
 

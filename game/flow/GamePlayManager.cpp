@@ -77,7 +77,7 @@ void GamePlayManager::StartGame() {
 void GamePlayManager::GameWin() {
     if (StateGame != StateGame::Playing) return;
     StateGame = StateGame::GameWin;
-    if (Static::IsPlaySpecialLevel) SetLEVELSPECIAL(LEVELSPECIAL() + 1);
+    if (Static::IsPlaySpecialLevel()) SetLEVELSPECIAL(LEVELSPECIAL() + 1);
     else SetLEVEL(LEVEL() + 1);
     if (auto* c = GamePlayController::I()) c->GameWin();
     if (_onGameEnd) _onGameEnd->RaiseEvent();
@@ -99,9 +99,9 @@ void GamePlayManager::Revive() {
 }
 
 void GamePlayManager::ReloadGame() {
-    if (Static::IsPlaySpecialLevel && Static::IsPlayedSpecialLevel) {
-        Static::IsPlaySpecialLevel = false;
-        Static::IsPlayedSpecialLevel = false;
+    if (Static::IsPlaySpecialLevel() && Static::IsPlayedSpecialLevel()) {
+        Static::IsPlaySpecialLevel() = false;
+        Static::IsPlayedSpecialLevel() = false;
     }
     if (_onGameReload) _onGameReload->RaiseEvent();
 }

@@ -43,7 +43,7 @@ public:
     int LEVELSPECIAL() const;
     void SetLEVELSPECIAL(int value);
     std::int64_t COIN() const;
-    void SetCOIN(std::int64_t value);  // saves, then notifies EventManager::OnChangeCoin
+    void SetCOIN(std::int64_t value);  // saves, then notifies EventManager::OnChangeCoin()
 
     void InitGame();
     void StartGame();

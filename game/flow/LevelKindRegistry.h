@@ -1,16 +1,22 @@
-// Level kinds register their starter here under their TypeLevel, the way scenes register
-// by name, so level dispatch never includes a level's folder. A starter builds and starts
-// its level in the gameplay scene when the scene is ready. Kinds whose level lives in
-// scene objects also add a gameplay-scene contributor: the gameplay builder calls every
-// contributor, so those objects are built without game/boot including the kind's folder.
+// The level kinds of the game, by TypeLevel: each kind registers itself once (a line in
+// game/GameSetup.cpp), dispatch builds and starts the kind it plays through here, so
+// game/flow never includes a level's folder. A kind's content is loaded at its first build
+// and kept for the run; what a build made is kept as a handle, which empties when the
+// gameplay scene is unloaded, so the next load builds it again from its designed state.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/base/Handle.h"
 #include "engine/core/AssetRegistry.h"
-#include "game/flow/TypeLevel.h"
+#include "engine/core/GameObject.h"
+#include "game/flow/ContentFolder.h"
+#include "game/flow/LevelKind.h"
 
 namespace eng {
 class World;
@@ -18,41 +24,94 @@ class World;
 
 namespace game {
 
-class LevelInfoSO;
-
-struct LevelStart {
-    eng::World& world;
-    const LevelInfoSO& level;  // the record being played
-    int counter;               // the kind's counter: which content of the kind to use
-    bool isTest;               // the controller's test override is on
-};
-
-using LevelStarter = std::function<void(const LevelStart&)>;
-using SceneContributor = std::function<void(eng::World&)>;
-
 class LevelKindRegistrySO : public eng::DataAsset {
 public:
     static constexpr const char* kAssetName = "LevelKinds";
 
-    void Register(TypeLevel kind, LevelStarter starter) { starters_[kind] = std::move(starter); }
-    void Unregister(TypeLevel kind) { starters_.erase(kind); }
-    const LevelStarter* Find(TypeLevel kind) const {
-        auto it = starters_.find(kind);
-        return it == starters_.end() ? nullptr : &it->second;
-    }
+    // Registering a kind again replaces it (and forgets what it built).
+    void Register(std::unique_ptr<LevelKind> kind);
+    void Unregister(TypeLevel type);
+    bool Has(TypeLevel type) const { return kinds_.count(type) != 0; }
 
-    // Contributors by name (registering a name again replaces it), called in name order.
-    void SetGameplayContributor(std::string name, SceneContributor build) {
-        contributors_[std::move(name)] = std::move(build);
-    }
-    void BuildGameplayScene(eng::World& world) const {
-        for (auto& [name, build] : contributors_)
-            if (build) build(world);
-    }
+    // Builds `type` into the active scene unless this scene has it built already; the root,
+    // or null for a kind that is not registered or cannot build (bad content: one error
+    // line a run).
+    eng::GameObject* Build(eng::World& world, TypeLevel type);
+    // The root that Build made and that still lives, or null.
+    eng::GameObject* Built(TypeLevel type) const;
+    // Builds the record's kind when needed and starts it; false (with one error line) when
+    // no kind is registered for it or it cannot build.
+    bool Start(const LevelStart& start);
 
 private:
-    std::map<TypeLevel, LevelStarter> starters_;
-    std::map<std::string, SceneContributor> contributors_;
+    struct Entry {
+        std::unique_ptr<LevelKind> kind;
+        bool loaded = false, loadFailed = false;
+        eng::Handle<eng::GameObject> root;
+    };
+    std::map<TypeLevel, Entry> kinds_;
 };
+
+// A kind whose content is one designer file read with Content::Load(path, error).
+template <class Content>
+class ContentLevelKind final : public LevelKind {
+public:
+    using BuildFn = std::function<eng::GameObject*(eng::World&, const Content&)>;
+    using StartFn = std::function<void(eng::GameObject&, const LevelStart&)>;
+
+    ContentLevelKind(TypeLevel type, std::string file, BuildFn build, StartFn start)
+        : type_(type), file_(std::move(file)), build_(std::move(build)), start_(std::move(start)) {}
+
+    TypeLevel type() const override { return type_; }
+    bool load(eng::World& world, std::string& error) override {
+        content_ = Content::Load(world.assets().get<ContentFolderSO>(ContentFolderSO::kAssetName).file(file_), error);
+        return content_.has_value();
+    }
+    eng::GameObject* build(eng::World& world) override { return content_ ? build_(world, *content_) : nullptr; }
+    void start(eng::GameObject& root, const LevelStart& s) override { start_(root, s); }
+
+private:
+    TypeLevel type_;
+    std::string file_;
+    BuildFn build_;
+    StartFn start_;
+    std::optional<Content> content_;
+};
+
+// A kind with nothing to load (its objects are all in code).
+class PlainLevelKind final : public LevelKind {
+public:
+    using BuildFn = std::function<eng::GameObject*(eng::World&)>;
+    using StartFn = std::function<void(eng::GameObject&, const LevelStart&)>;
+
+    PlainLevelKind(TypeLevel type, BuildFn build, StartFn start)
+        : type_(type), build_(std::move(build)), start_(std::move(start)) {}
+
+    TypeLevel type() const override { return type_; }
+    bool load(eng::World&, std::string&) override { return true; }
+    eng::GameObject* build(eng::World& world) override { return build_(world); }
+    void start(eng::GameObject& root, const LevelStart& s) override { start_(root, s); }
+
+private:
+    TypeLevel type_;
+    BuildFn build_;
+    StartFn start_;
+};
+
+LevelKindRegistrySO& levelKinds(eng::World& world);
+
+// The one registration line of a kind with a content file.
+template <class Content>
+void registerLevelKind(eng::World& world, TypeLevel type, std::string contentFile,
+                       typename ContentLevelKind<Content>::BuildFn build,
+                       typename ContentLevelKind<Content>::StartFn start) {
+    levelKinds(world).Register(
+        std::make_unique<ContentLevelKind<Content>>(type, std::move(contentFile), std::move(build), std::move(start)));
+}
+
+inline void registerLevelKind(eng::World& world, TypeLevel type, PlainLevelKind::BuildFn build,
+                              PlainLevelKind::StartFn start) {
+    levelKinds(world).Register(std::make_unique<PlainLevelKind>(type, std::move(build), std::move(start)));
+}
 
 }  // namespace game

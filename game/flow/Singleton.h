@@ -1,10 +1,12 @@
 // Base of the scene-wide managers: one registered instance per type, reached through the
-// static accessor I(). A second instance destroys its whole object when it is created.
+// static accessor I(). The instance registers itself in the running world's services when
+// it is created and leaves them when destroyed; a second instance destroys its whole object
+// when it is created. I() is null while no instance is registered (callers skip the call,
+// as the game does when a manager is absent); it never searches the scene tree.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Handle.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -12,13 +14,10 @@ namespace game {
 template <class T>
 class Singleton : public eng::Component {
 public:
-    // The registered instance; when there is none (or it was destroyed), searches the loaded
-    // scenes for an active object of type T and keeps what it finds, which may be nothing.
+    // The registered instance of the running world, or null.
     static T* I() {
-        if (!m_Instance) {
-            if (eng::World* w = eng::World::current()) m_Instance = eng::Handle<T>::from(w->findObjectOfType<T>());
-        }
-        return m_Instance.get();
+        eng::World* w = eng::World::current();
+        return w ? w->services().find<T>() : nullptr;
     }
 
     bool _isPersistent = false;  // survive scene loads once registered
@@ -31,11 +30,12 @@ protected:
 
     void onCreated() final {
         T* self = static_cast<T*>(this);
-        if (!m_Instance) {
-            m_Instance = eng::Handle<T>::from(self);
+        T* registered = world().services().template find<T>();
+        if (!registered) {
+            world().services().template provide<T>(*self);
             if (_isPersistent) world().dontDestroyOnLoad(gameObject());
             OnRegisterInstance();
-        } else if (m_Instance.get() != self) {
+        } else if (registered != self) {
             duplicate_ = true;
             gameObject().destroy();
             return;
@@ -43,14 +43,11 @@ protected:
         Awake();
     }
 
-    void onDestroy() override {
-        if (m_Instance.get() == static_cast<T*>(this)) m_Instance.reset();
-    }
+    void onDestroy() override { world().services().template withdraw<T>(static_cast<T*>(this)); }
 
     bool isDuplicate() const { return duplicate_; }
 
 private:
-    inline static eng::Handle<T> m_Instance;  // the registered instance of each type
     bool duplicate_ = false;
 };
 

@@ -1,20 +1,29 @@
-// Process-wide values that outlive every reload of the gameplay scene: the special-level
-// flags and the count of losses since the last win. They are not saved.
+// Values that outlive every reload of the gameplay scene but are not saved: the
+// special-level flags and the count of losses since the last win. They belong to the
+// running world (a relaunch, or a new test world, starts from zero), reached through the
+// accessors below.
 #pragma once
+
+#include "engine/base/Assert.h"
+#include "engine/core/World.h"
 
 namespace game {
 
-struct Static {
-    static inline int FailCount = 0;                // losses since the last win
-    static inline bool IsPlaySpecialLevel = false;  // the next (or current) level is special
-    static inline bool IsPlayedSpecialLevel = false;  // a special level started under that flag
+struct StaticState {
+    int FailCount = 0;                  // losses since the last win
+    bool IsPlaySpecialLevel = false;    // the next (or current) level is special
+    bool IsPlayedSpecialLevel = false;  // a special level started under that flag
+};
 
-    // The values of a fresh process (a relaunch, or a test).
-    static void Reset() {
-        FailCount = 0;
-        IsPlaySpecialLevel = false;
-        IsPlayedSpecialLevel = false;
+struct Static {
+    static StaticState& state() {
+        eng::World* w = eng::World::current();
+        ENG_ASSERT(w, "Static values belong to a world: create an eng::World before the session runs");
+        return w->services().getOrCreate<StaticState>();
     }
+    static int& FailCount() { return state().FailCount; }
+    static bool& IsPlaySpecialLevel() { return state().IsPlaySpecialLevel; }
+    static bool& IsPlayedSpecialLevel() { return state().IsPlayedSpecialLevel; }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 
@@ -17,7 +18,7 @@ namespace game {
 
 class AppsFlyerManager : public eng::Component {
 public:
-    static AppsFlyerManager* Instance() { return instance_.get(); }
+    static AppsFlyerManager* Instance() { return eng::currentService<AppsFlyerManager>(); }
 
     std::string devKey;  // the attribution developer key (deployment data)
     std::string appID;   // the app identifier handed to the service (deployment data)
@@ -35,15 +36,14 @@ public:
     void onAppOpenAttributionFailure(const std::string& error);
 
 protected:
-    void onCreated() override { instance_ = handle<AppsFlyerManager>(); }
+    void onCreated() override { world().services().provide<AppsFlyerManager>(*this); }
     void onDestroy() override {
-        if (instance_.get() == this) instance_.reset();
+        world().services().withdraw(this);
     }
 
 private:
     eng::sdk::Attribution* service() const;
 
-    inline static eng::Handle<AppsFlyerManager> instance_;
 };
 
 }  // namespace game

@@ -37,12 +37,12 @@ int wholeSeconds(double v) { return std::isfinite(v) ? int(std::trunc(v)) : 0; }
 }  // namespace
 
 void RemoteConfigControl::onCreated() {
-    instance_ = handle<RemoteConfigControl>();
+    world().services().provide<RemoteConfigControl>(*this);
     LoadData();
 }
 
 void RemoteConfigControl::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    world().services().withdraw(this);
 }
 
 eng::sdk::RemoteConfig* RemoteConfigControl::service() const {

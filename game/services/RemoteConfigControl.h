@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/sdk/RemoteConfig.h"
@@ -23,7 +24,7 @@ namespace game {
 
 class RemoteConfigControl : public eng::Component {
 public:
-    static RemoteConfigControl* Instance() { return instance_.get(); }
+    static RemoteConfigControl* Instance() { return eng::currentService<RemoteConfigControl>(); }
 
     std::function<void()> OnFetchDone;  // run at the end of every fetch completion
 
@@ -50,7 +51,6 @@ protected:
 private:
     eng::sdk::RemoteConfig* service() const;
 
-    inline static eng::Handle<RemoteConfigControl> instance_;
 };
 
 }  // namespace game

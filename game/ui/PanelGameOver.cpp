@@ -16,7 +16,7 @@ namespace {
 void continueReward() {
     GamePlayManager* m = GamePlayManager::I();
     if (!m) return;
-    if (Static::IsPlaySpecialLevel) {
+    if (Static::IsPlaySpecialLevel()) {
         m->SetLEVELSPECIAL(m->LEVELSPECIAL() + 1);
     } else {
         m->SetLEVEL(m->LEVEL() + 1);

@@ -22,7 +22,7 @@ eng::Routine PanelSpecialLevel::IE_ShowBtnNoThanks() {
 
 void PanelSpecialLevel::Play_OnClick() {
     requestRewarded(world(), [] {
-        Static::IsPlaySpecialLevel = true;
+        Static::IsPlaySpecialLevel() = true;
         reloadGame();
         clickHaptic();
         clickSound();

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "game/ui/IUIManager.h"
@@ -17,8 +18,8 @@ namespace game::ui {
 
 class UIManager : public eng::Component, public IUIManager {
 public:
-    // The latest manager created; empty once it is destroyed.
-    static UIManager* I() { return instance_.get(); }
+    // The latest manager created in the running world; null once it is destroyed.
+    static UIManager* I() { return eng::currentService<UIManager>(); }
 
     void Init();
 
@@ -34,12 +35,11 @@ public:
 
 protected:
     void onCreated() override {
-        instance_ = handle<UIManager>();
+        world().services().provide<UIManager>(*this);
         Init();
     }
 
 private:
-    inline static eng::Handle<UIManager> instance_;
     std::map<std::string, eng::Handle<PanelBase>> _mapper;
 };
 

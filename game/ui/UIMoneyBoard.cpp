@@ -20,7 +20,7 @@ std::int64_t coins() {
 }  // namespace
 
 void UIMoneyBoard::onEnable() {
-    onChange_ = EventManager::OnChangeCoin.add([this] { OnUpdateCoin(); });
+    onChange_ = EventManager::OnChangeCoin().add([this] { OnUpdateCoin(); });
 }
 
 void UIMoneyBoard::UpdateText(bool isAnim) {

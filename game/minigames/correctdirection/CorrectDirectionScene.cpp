@@ -16,7 +16,7 @@
 #include "game/minigames/SceneServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/boot/ContentFolder.h"
+#include "game/flow/ContentFolder.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/ui/UiBuild.h"
@@ -77,7 +77,7 @@ void buildScenery(World& w, GameObject& root) {
 
 }  // namespace
 
-GameObject* buildCorrectDirection(World& w, const CorrectDirectionContent& content) {
+GameObject& buildCorrectDirection(World& w, const CorrectDirectionContent& content) {
     ensureSceneServices(w);
     auto& root = w.createObject(kCorrectDirectionRoot);
     root.setActive(false);
@@ -94,24 +94,17 @@ GameObject* buildCorrectDirection(World& w, const CorrectDirectionContent& conte
     swipe.maxDistance = content.maxDistance;
     swipe.speedSwipe = content.speedSwipe;
     swipe.minScale = IconTemplate::kScale;
-    return &root;
-}
-
-GameObject* buildCorrectDirection(World& w) {
-    auto content = loadContent<CorrectDirectionContent>(w, "minigames/correctdirection.json");
-    return content ? buildCorrectDirection(w, *content) : nullptr;
+    return root;
 }
 
 void registerCorrectDirection(World& world) {
-    auto& registry = world.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName);
-    registry.SetGameplayContributor(kCorrectDirectionRoot, [](World& w) { buildCorrectDirection(w); });
-    registry.Register(TypeLevel::CorrectDirection, [](const LevelStart& s) {
-        if (GameObject* root = findSceneRoot(s.world, kCorrectDirectionRoot)) {
-            root->setActive(true);
-            return;
-        }
-        eng::log::error(std::string("CorrectDirection: no \"") + kCorrectDirectionRoot + "\" object in the gameplay scene");
-    });
+    registerLevelKind<CorrectDirectionContent>(
+        world, TypeLevel::CorrectDirection, "minigames/correctdirection.json",
+        [](World& w, const CorrectDirectionContent& c) { return &buildCorrectDirection(w, c); },
+        [](GameObject& root, const LevelStart& s) {
+            root.getComponent<Swipe>()->result = s.result;
+            root.setActive(true);
+        });
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/HapticManager.h"
-#include "game/flow/GamePlayManager.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 
 namespace game {
@@ -117,15 +116,14 @@ void Swipe::Judge(eng::GameObject& card, bool correct, bool toRight) {
     changeColor((toRight ? rightArrow : leftArrow).get(), eng::Color::black());
     if (correct) {
         ++countCheckWin;
-    } else if (auto* manager = GamePlayManager::I()) {
-        manager->GameOver();
+    } else {
+        result.lose();
     }
     CheckScore();
 }
 
 void Swipe::CheckScore() {
-    if (countCheckWin == kWinCount)
-        if (auto* manager = GamePlayManager::I()) manager->GameWin();
+    if (countCheckWin == kWinCount) result.win();
 }
 
 void Swipe::ScaleDraggObjec2() {

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "game/flow/LevelKind.h"
 
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
 
     // Designer-set.
     eng::Handle<eng::GameObject> leftArrow, rightArrow;
+    LevelResult result;  // set when the level starts: where the win or loss goes
     float maxDistance = 2.0f;  // must be above 0
     float maxScale = 0.3f;
     float minScale = 0.03f;

@@ -7,14 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/flow/GamePlayManager.h"
 #include "game/minigames/lock/LockDot.h"
 
 namespace game {
 
 void LockControl::onCreated() { _camera = eng::Camera::main(world()); }
 
-void LockControl::Init(int level) {
+void LockControl::Init(int level, LevelResult result) {
+    _result = std::move(result);
     gameObject().setActive(true);
     int count = int(_levels.size());
     _levelID = count > 0 ? ((level % count) + count) % count : 0;
@@ -82,7 +82,7 @@ void LockControl::CheckWin() {
         _imgLock->sprite = _spUnlock;
         _imgLock->size.reset();  // the open padlock at its native size
     }
-    if (auto* manager = GamePlayManager::I()) manager->GameWin();
+    _result.win();
 }
 
 }  // namespace game

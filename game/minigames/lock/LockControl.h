@@ -15,6 +15,7 @@
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/Sprite.h"
 #include "engine/sequence/Routine.h"
+#include "game/flow/LevelKind.h"
 
 namespace eng {
 class Camera;
@@ -40,7 +41,7 @@ public:
     eng::SpriteRenderer* _imgLock = nullptr;  // the padlock picture
     eng::Sprite _spUnlock;                    // the open padlock, shown at the win
 
-    void Init(int level);  // level: the kind's counter
+    void Init(int level, LevelResult result = {});  // level: the kind's counter
     void CheckWin();
 
     int LevelId() const { return _levelID; }
@@ -63,6 +64,7 @@ private:
     eng::Camera* _camera = nullptr;
     LockDot* _curLockDot = nullptr;  // a child of this object, so it lives as long
     std::string _curDrawPass;
+    LevelResult _result;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@
 #include "game/minigames/SceneServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/boot/ContentFolder.h"
+#include "game/flow/ContentFolder.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/minigames/lock/LockControl.h"
 #include "game/minigames/lock/LockDot.h"
@@ -101,16 +101,9 @@ void restLines(LockControl& control) {
     }
 }
 
-LockControl* findControl(World& w) {
-    GameObject* root = findSceneRoot(w, kLockPatternRoot);
-    return root ? root->getComponent<LockControl>() : nullptr;
-}
-
 }  // namespace
 
-LockControl* buildLockPattern(World& w) {
-    auto patterns = loadContent<LockPatterns>(w, "minigames/lock.json");
-    if (!patterns) return nullptr;
+LockControl& buildLockPattern(World& w, const LockPatterns& patterns) {
     ensureSceneServices(w);
 
     auto& root = w.createObject(kLockPatternRoot);
@@ -131,20 +124,18 @@ LockControl* buildLockPattern(World& w) {
     control._tmpTittle = &label(canvas, "WATCH THE PATTERN", 1.75f, 58, Color::white(), true);
     label(canvas, "Emergency", -4.1f, 36, Color::white().withAlpha(0.6f), false);
 
-    control._levels = patterns->patterns;
+    control._levels = patterns.patterns;
     control._dotLayer = eng::layerBit(kLockDotLayer);
     control._imgLock = &lock;
     control._spUnlock = Sprite::emoji("\xF0\x9F\x94\x93", 0.85f);
-    return &control;
+    return control;
 }
 
 void registerLockPattern(World& world) {
-    auto& registry = world.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName);
-    registry.SetGameplayContributor(kLockPatternRoot, [](World& w) { buildLockPattern(w); });
-    registry.Register(TypeLevel::Lock, [](const LevelStart& s) {
-        if (LockControl* c = findControl(s.world)) c->Init(s.counter);
-        else eng::log::error(std::string("Lock: no \"") + kLockPatternRoot + "\" object in the gameplay scene");
-    });
+    registerLevelKind<LockPatterns>(
+        world, TypeLevel::Lock, "minigames/lock.json",
+        [](World& w, const LockPatterns& c) { return &buildLockPattern(w, c).gameObject(); },
+        [](GameObject& root, const LevelStart& s) { root.getComponent<LockControl>()->Init(s.counter, s.result); });
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
-// Wiring of the lock-pattern game: registers its starter for TypeLevel::Lock (calls
-// LockControl::Init(counter)) and a gameplay-scene contributor that builds the inactive
-// "LockPattern" root from content/minigames/lock.json: a phone lock screen with a
-// padlock, a title and the 3 x 3 pad.
+// The lock-pattern level kind (TypeLevel::Lock): content from content/minigames/lock.json;
+// builds the inactive "LockPattern" root (a phone lock screen with a padlock, a title and
+// the 3 x 3 pad); starting calls LockControl::Init(counter).
 #pragma once
 
 namespace eng {
@@ -17,7 +16,9 @@ inline constexpr const char* kLockPatternRoot = "LockPattern";
 inline constexpr int kLockDotLayer = 8;
 
 void registerLockPattern(eng::World& world);
-// Builds the inactive root in the active scene; null (with one error line) on bad content.
-LockControl* buildLockPattern(eng::World& world);
+struct LockPatterns;
+
+// Builds the inactive root in the active scene.
+LockControl& buildLockPattern(eng::World& world, const LockPatterns& patterns);
 
 }  // namespace game

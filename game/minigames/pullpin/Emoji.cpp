@@ -6,7 +6,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/HapticManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/flow/GamePlayManager.h"
 #include "game/minigames/pullpin/Level.h"
 
 namespace game {
@@ -45,7 +44,7 @@ void Emoji::onTriggerEnter2D(eng::Collider2D& other) {
         if (auto* haptics = HapticManager::I()) haptics->PlayHaptic(HapticPreset::LightImpact);
         if (auto* sounds = SoundManager::I()) sounds->PlaySFX(TypeSound::SFX_Pop);
     } else if (zone.compareTag(kFailTag)) {
-        if (auto* manager = GamePlayManager::I()) manager->GameOver();
+        if (_level) _level->Fail();
     }
 }
 

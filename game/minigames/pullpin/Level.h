@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/flow/LevelKind.h"
 
 namespace game {
 
@@ -12,8 +13,9 @@ class Emoji;
 
 class Level : public eng::Component {
 public:
-    void Init();       // activates the puzzle and gathers its balls
+    void Init(LevelResult result);  // activates the puzzle and gathers its balls
     void CountDone();  // one more finish entry; wins when every ball's worth is in
+    void Fail();       // a ball reached a fail zone: the level is lost
 
     const std::vector<Emoji*>& Emojis() const { return _emojis; }
     int Done() const { return _countDone; }
@@ -21,6 +23,7 @@ public:
 private:
     std::vector<Emoji*> _emojis;  // children of this object, so they live as long
     int _countDone = 0;
+    LevelResult _result;
 };
 
 }  // namespace game

@@ -5,12 +5,12 @@
 
 namespace game {
 
-void PullThePin::Init(int level) {
+void PullThePin::Init(int level, LevelResult result) {
     gameObject().setActive(true);
     int count = int(_levels.size());
     if (count == 0) return;
     current_ = _levels[std::size_t(((level % count) + count) % count)];
-    current_->Init();
+    current_->Init(std::move(result));
 }
 
 }  // namespace game

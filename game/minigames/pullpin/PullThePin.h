@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/flow/LevelKind.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ class PullThePin : public eng::Component {
 public:
     std::vector<Level*> _levels;  // designer-set: the puzzles (children of this object)
 
-    void Init(int level);
+    // level: the kind's counter; the puzzle reports its end through `result`.
+    void Init(int level, LevelResult result = {});
     Level* Current() const { return current_; }
 
 private:

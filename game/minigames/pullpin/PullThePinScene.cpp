@@ -22,7 +22,7 @@
 #include "game/ui/UiBuild.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/boot/ContentFolder.h"
+#include "game/flow/ContentFolder.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/minigames/pullpin/Emoji.h"
 #include "game/minigames/pullpin/Level.h"
@@ -152,35 +152,23 @@ void buildScenery(World& w, GameObject& root) {
     game::ui::build::label(canvas, "PULL THE PIN", {1000, 120}, {0, centreY}, 72, Color::rgb(0x2D2A40), true);
 }
 
-PullThePin* findGame(World& w) {
-    GameObject* root = findSceneRoot(w, kPullThePinRoot);
-    return root ? root->getComponent<PullThePin>() : nullptr;
-}
-
 }  // namespace
 
-PullThePin* buildPullThePin(World& w, const PinPuzzles& puzzles) {
+PullThePin& buildPullThePin(World& w, const PinPuzzles& puzzles) {
     ensureSceneServices(w);
     auto& root = w.createObject(kPullThePinRoot);
     root.setActive(false);
     buildScenery(w, root);
     auto& game = root.addComponent<PullThePin>();
     for (auto& p : puzzles.puzzles) game._levels.push_back(&buildPuzzle(w, root, p));
-    return &game;
-}
-
-PullThePin* buildPullThePin(World& w) {
-    auto puzzles = loadContent<PinPuzzles>(w, "minigames/pullpin.json");
-    return puzzles ? buildPullThePin(w, *puzzles) : nullptr;
+    return game;
 }
 
 void registerPullThePin(World& world) {
-    auto& registry = world.assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName);
-    registry.SetGameplayContributor(kPullThePinRoot, [](World& w) { buildPullThePin(w); });
-    registry.Register(TypeLevel::PullThePin, [](const LevelStart& s) {
-        if (PullThePin* g = findGame(s.world)) g->Init(s.counter);
-        else eng::log::error(std::string("PullThePin: no \"") + kPullThePinRoot + "\" object in the gameplay scene");
-    });
+    registerLevelKind<PinPuzzles>(
+        world, TypeLevel::PullThePin, "minigames/pullpin.json",
+        [](World& w, const PinPuzzles& c) { return &buildPullThePin(w, c).gameObject(); },
+        [](GameObject& root, const LevelStart& s) { root.getComponent<PullThePin>()->Init(s.counter, s.result); });
 }
 
 }  // namespace game

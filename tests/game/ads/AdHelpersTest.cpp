@@ -38,13 +38,13 @@ protected:
 };
 
 TEST_F(AdsWarningTest, CountsDownFromThreeAndSlidesOutASecondAfterZero) {
-    game::AdsManager::OnPrepareShowLoopIntersAds.raise(true);
+    game::AdsManager::OnPrepareShowLoopIntersAds().raise(true);
     EXPECT_EQ(text->text(), "Ads start after : 3s");
     seconds(0.5);
     EXPECT_EQ(rect->anchoredPosition3D().y, -100);
     seconds(1);
     EXPECT_EQ(text->text(), "Ads start after : 2s");
-    game::AdsManager::OnPrepareShowLoopIntersAds.raise(true);  // a second announcement restarts
+    game::AdsManager::OnPrepareShowLoopIntersAds().raise(true);  // a second announcement restarts
     EXPECT_EQ(text->text(), "Ads start after : 3s");
     seconds(3);
     EXPECT_EQ(text->text(), "Ads start after : 0s");
@@ -54,9 +54,9 @@ TEST_F(AdsWarningTest, CountsDownFromThreeAndSlidesOutASecondAfterZero) {
 }
 
 TEST_F(AdsWarningTest, FalseNoticeSlidesOutAtOnce) {
-    game::AdsManager::OnPrepareShowLoopIntersAds.raise(true);
+    game::AdsManager::OnPrepareShowLoopIntersAds().raise(true);
     seconds(0.5);
-    game::AdsManager::OnPrepareShowLoopIntersAds.raise(false);
+    game::AdsManager::OnPrepareShowLoopIntersAds().raise(false);
     seconds(0.5);
     EXPECT_EQ(rect->anchoredPosition3D().y, 200);
 }

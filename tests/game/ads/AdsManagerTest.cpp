@@ -209,7 +209,7 @@ TEST_F(AdsFixture, LoopAnnouncesShowsAndRestartsAfterEachCompletion) {
     start();
     remote().inter_ad_loop_time = 10;
     std::vector<std::pair<double, bool>> notices;
-    auto link = game::AdsManager::OnPrepareShowLoopIntersAds.add([&](bool b) { notices.emplace_back(now(), b); });
+    auto link = game::AdsManager::OnPrepareShowLoopIntersAds().add([&](bool b) { notices.emplace_back(now(), b); });
     double t0 = now();
     ads().StartLoopIntersAds();
     seconds(10);
@@ -237,7 +237,7 @@ TEST_F(AdsFixture, LoopOfThreeSecondsOrLessAnnouncesAtTheNextFrame) {
     start();
     remote().inter_ad_loop_time = 2;
     std::vector<bool> notices;
-    auto link = game::AdsManager::OnPrepareShowLoopIntersAds.add([&](bool b) { notices.push_back(b); });
+    auto link = game::AdsManager::OnPrepareShowLoopIntersAds().add([&](bool b) { notices.push_back(b); });
     ads().StartLoopIntersAds();
     EXPECT_TRUE(notices.empty());
     frame();

@@ -8,7 +8,7 @@
 
 #include "game/events/BoolEventChannelSO.h"
 #include "game/events/FadeChannelSO.h"
-#include "game/boot/ContentFolder.h"
+#include "game/flow/ContentFolder.h"
 #include "game/boot/Scenes.h"
 #include "game/flow/EventManager.h"
 #include "game/flow/GamePlayManager.h"
@@ -25,13 +25,12 @@ namespace {
 class BootTest : public testing_world::TestWorld {
 protected:
     void SetUp() override {
-        Static::Reset();
         fakes.install(world());
         std::vector<TypeLevel> kinds;
         for (int k = 0; k < kTypeLevelCount; ++k) kinds.push_back(TypeLevel(k));
         registerTestKinds(world(), journal(), kinds);
         registerGameScenes(world());
-        ready_ = EventManager::OnGameReady.add([this] {
+        ready_ = EventManager::OnGameReady().add([this] {
             ++readyCount;
             journal().push_back("game ready");
         });
@@ -153,7 +152,7 @@ TEST_F(BootTest, ATestLevelWonAndLostThroughTheResultsAndTheReload) {
     currentLevel(world())->lose();
     seconds(1.05);
     EXPECT_EQ(countOf(journal(), "show PanelGameOver"), 1);
-    EXPECT_EQ(Static::FailCount, 1);
+    EXPECT_EQ(Static::FailCount(), 1);
 
     GamePlayManager::I()->ReloadGame();  // the game-over panel's retry
     runUntilReady(3, 2);
@@ -162,12 +161,12 @@ TEST_F(BootTest, ATestLevelWonAndLostThroughTheResultsAndTheReload) {
     EXPECT_EQ(fakes.progress->byKind[int(TypeLevel::PullThePin)], 1);
 }
 
-TEST_F(BootTest, AKindWithoutAStarterIsReportedAndTheGameGoesOn) {
+TEST_F(BootTest, AKindNotRegisteredIsReportedAndTheGameGoesOn) {
     world().assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName).Unregister(TypeLevel::Messenger);
     bootUntilGameplay();
     runUntilReady(1);
-    EXPECT_EQ(log().count("GamePlayController: no starter registered for level kind \"Messenger\"; the level "
-                          "cannot start."),
+    EXPECT_EQ(log().count("Level kinds: nothing is registered for \"Messenger\" (register it in "
+                          "game/GameSetup.cpp); the level cannot start."),
               1u);
     seconds(1);
     GamePlayManager::I()->ReloadGame();

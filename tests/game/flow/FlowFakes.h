@@ -147,22 +147,32 @@ struct Fakes {
     }
 };
 
-// The level of the test kind: ends when told, through the session like every level does.
+// The level of the test kind: ends when told, through the result its start handed it,
+// like every level does.
 class TestLevel : public eng::Component {
 public:
-    void win() { game::GamePlayManager::I()->GameWin(); }
-    void lose() { game::GamePlayManager::I()->GameOver(); }
+    void win() { result.win(); }
+    void lose() { result.lose(); }
+    game::LevelResult result;
 };
 
-// Registers a starter for each kind that journals "start <Kind> <counter>" and builds a
-// TestLevel object in the active scene.
+// Registers each kind as one that builds an inactive TestLevel object and, when started,
+// journals "start <Kind> <counter>" and activates it.
 inline void registerTestKinds(eng::World& w, Journal& j, std::vector<game::TypeLevel> kinds) {
-    auto& registry = w.assets().get<game::LevelKindRegistrySO>(game::LevelKindRegistrySO::kAssetName);
     for (auto k : kinds)
-        registry.Register(k, [&j](const game::LevelStart& s) {
-            j.push_back("start " + game::typeLevelName(s.level.TypeLevel) + " " + std::to_string(s.counter));
-            s.world.createObject("TestLevel").addComponent<TestLevel>();
-        });
+        game::registerLevelKind(
+            w, k,
+            [](eng::World& world) {
+                auto& o = world.createObject("TestLevel");
+                o.setActive(false);
+                o.addComponent<TestLevel>();
+                return &o;
+            },
+            [&j](eng::GameObject& root, const game::LevelStart& s) {
+                j.push_back("start " + game::typeLevelName(s.level.TypeLevel) + " " + std::to_string(s.counter));
+                root.getComponent<TestLevel>()->result = s.result;
+                root.setActive(true);
+            });
 }
 
 inline TestLevel* currentLevel(eng::World& w) { return w.findObjectOfType<TestLevel>(); }

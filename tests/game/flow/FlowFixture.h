@@ -28,7 +28,6 @@ inline game::LevelCatalogue designerCatalogue() {
 class FlowTest : public testing_world::TestWorld {
 protected:
     void SetUp() override {
-        game::Static::Reset();
         fakes.install(world());
         makeScene("Gameplay");
         configs = &make("LevelConfigs").addComponent<game::LevelConfigs>();
@@ -65,7 +64,7 @@ protected:
         fakes.progress->level = level;
         fakes.progress->levelSpecial = levelSpecial;
         frame();
-        game::EventManager::OnGameReady.raise();
+        game::EventManager::OnGameReady().raise();
     }
     TestLevel& level() { return *currentLevel(world()); }
     Journal& journal() { return fakes.journal; }

@@ -29,7 +29,7 @@ TEST_F(GamePlayControllerTest, TheCounterOfAKindSelectsItsNextContent) {
 }
 
 TEST_F(GamePlayControllerTest, ASpecialLevelMovesItsKindsCounterToo) {
-    Static::IsPlaySpecialLevel = true;
+    Static::IsPlaySpecialLevel() = true;
     play(2, 0);  // special entry 0: Lock
     EXPECT_EQ(journal().back(), "start Lock 0");
     level().win();
@@ -69,17 +69,17 @@ TEST_F(GamePlayControllerTest, FailCountsRiseWithEachLossAndAWinClearsThem) {
             manager->StartGame();
         }
         level().lose();
-        EXPECT_EQ(Static::FailCount, attempt);
+        EXPECT_EQ(Static::FailCount(), attempt);
         EXPECT_EQ(countOf(journal(), "level_fail 5 failcount=" + std::to_string(attempt)), 1);
     }
     manager->Revive();
     manager->GameWin();
-    EXPECT_EQ(Static::FailCount, 0);
+    EXPECT_EQ(Static::FailCount(), 0);
     EXPECT_EQ(fakes.progress->level, 6);
 }
 
 TEST_F(GamePlayControllerTest, ASpecialLevelSendsNoStartOrFailButASpecialCheckpoint) {
-    Static::IsPlaySpecialLevel = true;
+    Static::IsPlaySpecialLevel() = true;
     play(6, 3);
     manager->GameOver();
     manager->Revive();
@@ -91,7 +91,7 @@ TEST_F(GamePlayControllerTest, ASpecialLevelSendsNoStartOrFailButASpecialCheckpo
     }
     EXPECT_EQ(countOf(journal(), "level_checkpoint_special_6"), 1) << "the regular level number";
     EXPECT_EQ(countOf(journal(), "af_level_achieved level=6"), 1);
-    EXPECT_EQ(Static::FailCount, 0);
+    EXPECT_EQ(Static::FailCount(), 0);
 }
 
 TEST_F(GamePlayControllerTest, TheSpecialLevelWinsOverTheTestOverride) {
@@ -103,9 +103,9 @@ TEST_F(GamePlayControllerTest, TheSpecialLevelWinsOverTheTestOverride) {
 
     // The next load, with a special level asked for.
     controller->LevelInfo = nullptr;
-    Static::IsPlaySpecialLevel = true;
+    Static::IsPlaySpecialLevel() = true;
     fakes.progress->levelSpecial = 1;
-    EventManager::OnGameReady.raise();
+    EventManager::OnGameReady().raise();
     EXPECT_EQ(journal().back(), "start PullThePin 0");
 }
 
@@ -113,19 +113,20 @@ TEST_F(GamePlayControllerTest, PlayTimeIsTheTimeSpentInTheLevel) {
     fakes.progress->level = 7;
     frame();
     seconds(4);  // the loading screen and the wait before game-ready
-    EventManager::OnGameReady.raise();
+    EventManager::OnGameReady().raise();
     seconds(5.5);
     level().win();
     EXPECT_EQ(countOf(journal(), "level_complete 8 timeplayed=5"), 1);
 }
 
-TEST_F(GamePlayControllerTest, AKindWithNoStarterIsReportedOnceAndNothingStarts) {
+TEST_F(GamePlayControllerTest, AKindNotRegisteredIsReportedOnceAndNothingStarts) {
     world().assets().get<LevelKindRegistrySO>(LevelKindRegistrySO::kAssetName).Unregister(TypeLevel::Memorize);
     play(1);
     EXPECT_EQ(currentLevel(world()), nullptr);
     EXPECT_EQ(log().texts(eng::LogLevel::Error),
               (std::vector<std::string>{
-                  "GamePlayController: no starter registered for level kind \"Memorize\"; the level cannot start."}));
+                  "Level kinds: nothing is registered for \"Memorize\" (register it in game/GameSetup.cpp); the level "
+                  "cannot start."}));
     frames(3);
     EXPECT_EQ(manager->StateGame, StateGame::Playing);
 }

@@ -56,7 +56,7 @@ TEST_P(CrossedEndTest, TheFirstEndDecidesTheLaterOneIsIgnored) {
     bool won = GetParam().winFirst;
     EXPECT_EQ(manager->StateGame, won ? StateGame::GameWin : StateGame::GameOver);
     EXPECT_EQ(fakes.progress->level, won ? 2 : 1);
-    EXPECT_EQ(Static::FailCount, won ? 0 : 1);
+    EXPECT_EQ(Static::FailCount(), won ? 0 : 1);
     EXPECT_EQ(countOf(journal(), "show PanelGameWin"), won ? 1 : 0);
     EXPECT_EQ(countOf(journal(), "show PanelGameOver"), won ? 0 : 1);
     EXPECT_EQ(countOf(journal(), "GameEnd"), 1);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayManagerTest, CoinSavesBeforeNotifyingAndLevelsNotifyNobody) {
-    auto coinWatch = EventManager::OnChangeCoin.add([this] {
+    auto coinWatch = EventManager::OnChangeCoin().add([this] {
         journal().push_back("coin changed to " + std::to_string(fakes.progress->coin));
     });
     journal().clear();
@@ -129,16 +129,16 @@ TEST_F(GamePlayManagerTest, CoinSavesBeforeNotifyingAndLevelsNotifyNobody) {
 }
 
 TEST_F(GamePlayManagerTest, ChangeCoinWithoutHandlersDoesNothing) {
-    ASSERT_TRUE(EventManager::OnChangeCoin.empty());
+    ASSERT_TRUE(EventManager::OnChangeCoin().empty());
     EventManager::ChangeCoin();
     manager->SetCOIN(3);
     EXPECT_EQ(fakes.progress->coin, 3);
 }
 
 TEST_F(GamePlayManagerTest, WinningASpecialLevelRaisesOnlyTheSpecialCounter) {
-    Static::IsPlaySpecialLevel = true;
+    Static::IsPlaySpecialLevel() = true;
     play(6, 7);
-    EXPECT_TRUE(Static::IsPlayedSpecialLevel);
+    EXPECT_TRUE(Static::IsPlayedSpecialLevel());
     EXPECT_EQ(controller->LevelInfo->TypeLevel, TypeLevel::Maze);  // special 7 of 5: entry 2
     level().win();
     EXPECT_EQ(fakes.progress->level, 6);
@@ -156,11 +156,11 @@ class ReloadFlagsTest : public FlowTest, public ::testing::WithParamInterface<Fl
 
 TEST_P(ReloadFlagsTest, ReloadClearsTheSpecialFlagsOnlyOnceTheSpecialLevelWasPlayed) {
     const auto& c = GetParam();
-    Static::IsPlaySpecialLevel = c.play;
-    Static::IsPlayedSpecialLevel = c.played;
+    Static::IsPlaySpecialLevel() = c.play;
+    Static::IsPlayedSpecialLevel() = c.played;
     manager->ReloadGame();
-    EXPECT_EQ(Static::IsPlaySpecialLevel, c.playAfter);
-    EXPECT_EQ(Static::IsPlayedSpecialLevel, c.playedAfter);
+    EXPECT_EQ(Static::IsPlaySpecialLevel(), c.playAfter);
+    EXPECT_EQ(Static::IsPlayedSpecialLevel(), c.playedAfter);
     EXPECT_EQ(journal().back(), "GameReload");
 }
 
@@ -171,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Flags, ReloadFlagsTest,
                                            FlagCase{false, true, false, true}));
 
 TEST_F(GamePlayManagerTest, ALostSpecialLevelIsNotRetriedAfterTheReload) {
-    Static::IsPlaySpecialLevel = true;
+    Static::IsPlaySpecialLevel() = true;
     play(4, 1);
     level().lose();
     seconds(1.1);
     manager->ReloadGame();
-    EXPECT_FALSE(Static::IsPlaySpecialLevel);
+    EXPECT_FALSE(Static::IsPlaySpecialLevel());
     EXPECT_EQ(fakes.progress->levelSpecial, 1);
     EXPECT_EQ(fakes.progress->level, 4);
 }

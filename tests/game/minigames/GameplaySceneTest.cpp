@@ -2,6 +2,8 @@
 // and the haptic and sound facades, and gives the world the physics and pointer systems.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/ui/EventSystem.h"
@@ -17,11 +19,17 @@
 
 namespace {
 
-class GameplaySceneTest : public testing_world::TestWorld {};
+struct KindAtLevel {
+    int level;
+    const char* root;  // the one mini-game root the gameplay scene must hold
+};
 
-TEST_F(GameplaySceneTest, BuildsEveryMiniGameRootInactiveWithItsSystems) {
-    game::Static::Reset();
+class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
+
+// The shipped rotation plays PullThePin at level 1, Lock at 3, CorrectDirection at 5.
+TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
+    fakes.progress->level = GetParam().level;
     fakes.install(world());
     game::registerLockPattern(world());
     game::registerPullThePin(world());
@@ -38,6 +46,10 @@ TEST_F(GameplaySceneTest, BuildsEveryMiniGameRootInactiveWithItsSystems) {
         eng::GameObject* root = nullptr;
         for (auto* o : gameplay->rootObjects())
             if (o->name() == name) root = o;
+        if (std::string(name) != GetParam().root) {
+            EXPECT_EQ(root, nullptr) << name << " is not played at level " << GetParam().level;
+            continue;
+        }
         ASSERT_NE(root, nullptr) << name;
         EXPECT_FALSE(root->activeSelf()) << name;
     }
@@ -46,5 +58,9 @@ TEST_F(GameplaySceneTest, BuildsEveryMiniGameRootInactiveWithItsSystems) {
     EXPECT_NE(game::HapticManager::I(), nullptr);
     EXPECT_NE(game::SoundManager::I(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
+                         ::testing::Values(KindAtLevel{1, game::kPullThePinRoot}, KindAtLevel{3, game::kLockPatternRoot},
+                                           KindAtLevel{5, game::kCorrectDirectionRoot}));
 
 }  // namespace

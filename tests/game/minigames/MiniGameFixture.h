@@ -25,7 +25,6 @@ namespace minigame_test {
 class MiniGameTest : public testing_world::TestWorld {
 protected:
     void SetUp() override {
-        game::Static::Reset();
         fakes.install(world());
         makeScene("Gameplay");
         data = &make("DataManager").addComponent<game::DataManager>();
@@ -42,14 +41,17 @@ protected:
     game::LevelKindRegistrySO& registry() {
         return world().assets().get<game::LevelKindRegistrySO>(game::LevelKindRegistrySO::kAssetName);
     }
-    // Builds the scene objects of every registered kind, then starts `kind` with `counter`.
+    // Where a level built alone reports its end: the session, as dispatch wires it.
+    game::LevelResult sessionResult() {
+        return {[this] { manager->GameWin(); }, [this] { manager->GameOver(); }};
+    }
+
+    // Builds `kind` through the registry and starts it with `counter`, its end reported to
+    // the session as dispatch does.
     void startKind(game::TypeLevel kind, int counter) {
-        registry().BuildGameplayScene(world());
         auto& info = world().assets().get<game::LevelInfoSO>("test level");
         info.TypeLevel = kind;
-        const game::LevelStarter* starter = registry().Find(kind);
-        ASSERT_TRUE(starter && *starter);
-        (*starter)(game::LevelStart{world(), info, counter, false});
+        ASSERT_TRUE(registry().Start(game::LevelStart{world(), info, counter, false, sessionResult()}));
     }
 
     game::StateGame state() const { return manager->StateGame; }

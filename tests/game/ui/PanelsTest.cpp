@@ -180,7 +180,7 @@ TEST_F(PanelsTest, ContinuePassesOverARegularLevelOnlyWhenTheRewardIsGranted) {
 
 TEST_F(PanelsTest, ContinueOnASpecialLevelRaisesOnlyTheSpecialCounter) {
     playing(TypeLevel::Lock);
-    game::Static::IsPlaySpecialLevel = true;
+    game::Static::IsPlaySpecialLevel() = true;
     fakes.progress->level = 9;
     fakes.progress->levelSpecial = 4;
     ads->grantRewards = true;
@@ -194,18 +194,18 @@ TEST_F(PanelsTest, PlayingTheSpecialLevelNeedsTheRewardAndDecliningSkipsIt) {
     auto& special = get<PanelSpecialLevel>();
     special.Play_OnClick();
     EXPECT_EQ(countOf("play_special_level"), 1u) << "logged at the press, reward or not";
-    EXPECT_FALSE(game::Static::IsPlaySpecialLevel);
+    EXPECT_FALSE(game::Static::IsPlaySpecialLevel());
     EXPECT_EQ(countOf("reload"), 0u);
     ads->grantRewards = true;
     special.Play_OnClick();
     EXPECT_EQ(countOf("play_special_level"), 2u);
-    EXPECT_TRUE(game::Static::IsPlaySpecialLevel);
+    EXPECT_TRUE(game::Static::IsPlaySpecialLevel());
     EXPECT_EQ(countOf("reload"), 1u);
 
-    game::Static::Reset();
+    game::Static::state() = {};
     clearJournal();
     special.NoThanks_OnClick();
-    EXPECT_FALSE(game::Static::IsPlaySpecialLevel);
+    EXPECT_FALSE(game::Static::IsPlaySpecialLevel());
     EXPECT_EQ(journal(), (ui_test::Journal{"reload", "interstitial", "skip_special_level"}));
 }
 

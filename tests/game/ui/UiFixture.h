@@ -62,7 +62,6 @@ private:
 class UiTest : public testing_world::TestWorld {
 protected:
     void SetUp() override {
-        game::Static::Reset();
         fakes.install(world());
         game::installService<game::IAdsMediation>(world(), ads);
         game::installService<game::IInAppReview>(world(), review);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/lock/LockControl.h"
 #include "game/minigames/lock/LockDot.h"
+#include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/lock/LockScene.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
@@ -19,11 +20,11 @@ class LockTest : public minigame_test::MiniGameTest {
 protected:
     // Builds the game with `patterns` and starts it with `level`.
     LockControl& begin(std::vector<std::string> patterns, int level = 0) {
-        LockControl* c = buildLockPattern(world());
-        EXPECT_NE(c, nullptr);
-        c->_levels = std::move(patterns);
-        c->Init(level);
-        return *c;
+        LockPatterns content;
+        content.patterns = std::move(patterns);
+        LockControl& c = buildLockPattern(world(), content);
+        c.Init(level, sessionResult());
+        return c;
     }
     Vec3 dot(LockControl& c, int i) { return c._lockDots[std::size_t(i)]->transform().position(); }
     void waitForDemonstration(LockControl& c) {

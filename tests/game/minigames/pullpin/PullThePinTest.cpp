@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/boot/ContentFolder.h"
+#include "game/flow/ContentFolder.h"
 #include "game/minigames/pullpin/Emoji.h"
 #include "game/minigames/pullpin/Level.h"
 #include "game/minigames/pullpin/Pin.h"
@@ -27,11 +27,10 @@ PinPuzzles shipped() {
 class PullThePinTest : public minigame_test::MiniGameTest {
 protected:
     PullThePin& begin(const PinPuzzles& puzzles, int level) {
-        PullThePin* g = buildPullThePin(world(), puzzles);
-        EXPECT_NE(g, nullptr);
-        g->Init(level);
+        PullThePin& g = buildPullThePin(world(), puzzles);
+        g.Init(level, sessionResult());
         frame();
-        return *g;
+        return g;
     }
     std::vector<Pin*> pins(Level& l) {
         std::vector<Pin*> out;

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace eng::sdk {
+namespace eng {
 
 enum class JsonFileStatus { Missing, Ok, Invalid };
 
 JsonFileStatus readJsonFile(const std::string& path, nlohmann::json& out, std::string& error);
 
-}  // namespace eng::sdk
+}  // namespace eng

@@ -1,9 +1,9 @@
-#include "engine/sdk/FieldReader.h"
+#include "engine/data/FieldReader.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::sdk {
+namespace eng {
 
 namespace {
 // 1 rather than 1.0, so the message reads as the file is written.
@@ -123,4 +123,4 @@ void FieldReader::onlyKeys(std::initializer_list<std::string_view> known) {
     }
 }
 
-}  // namespace eng::sdk
+}  // namespace eng

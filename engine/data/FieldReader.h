@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace eng::sdk {
+namespace eng {
 
 class FieldReader {
 public:
@@ -71,4 +71,4 @@ void FieldReader::choice(std::string_view key, E& out,
     fail(key, "must be one of " + names + " (got " + v->dump() + ")");
 }
 
-}  // namespace eng::sdk
+}  // namespace eng

@@ -1,10 +1,10 @@
-#include "engine/sdk/JsonFile.h"
+#include "engine/data/JsonFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-namespace eng::sdk {
+namespace eng {
 
 JsonFileStatus readJsonFile(const std::string& path, nlohmann::json& out, std::string& error) {
     std::error_code ec;
@@ -25,4 +25,4 @@ JsonFileStatus readJsonFile(const std::string& path, nlohmann::json& out, std::s
     return JsonFileStatus::Ok;
 }
 
-}  // namespace eng::sdk
+}  // namespace eng
