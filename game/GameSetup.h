@@ -2,9 +2,7 @@
 // the starters of every level kind that is built.
 #pragma once
 
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

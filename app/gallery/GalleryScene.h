@@ -3,9 +3,7 @@
 // scroll list), for checking the look and for the README picture. Built in code.
 #pragma once
 
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace app {
 

@@ -4,11 +4,7 @@
 
 #include <functional>
 #include <string>
-
-namespace eng {
-class GameObject;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
 
 namespace app {
 

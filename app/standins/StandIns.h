@@ -7,9 +7,7 @@
 // a short wait: stand-in levels alternate between a win and a loss, result cards go on.
 #pragma once
 
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace app {
 

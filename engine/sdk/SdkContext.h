@@ -11,11 +11,8 @@
 #include "engine/sdk/SdkOverlay.h"
 #include "engine/sdk/SdkScheduler.h"
 #include "engine/sdk/SdkSettings.h"
-
-namespace eng {
-class World;
-class PreferenceStore;
-}  // namespace eng
+#include "engine/core/Fwd.h"
+#include "engine/platform/Fwd.h"
 
 namespace eng::sdk {
 

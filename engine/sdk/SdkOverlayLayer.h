@@ -10,11 +10,8 @@
 
 #include "engine/render/ScreenLayer.h"
 #include "engine/render/text/TextLayout.h"
-
-namespace eng {
-class RenderSystem;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
+#include "engine/render/Fwd.h"
 
 namespace eng::sdk {
 

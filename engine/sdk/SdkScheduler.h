@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
-
-namespace eng {
-class GameClock;
-}
+#include "engine/time/Fwd.h"
 
 namespace eng::sdk {
 

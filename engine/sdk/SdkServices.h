@@ -31,10 +31,7 @@
 #include "engine/sdk/SdkOverlay.h"
 #include "engine/sdk/SdkScheduler.h"
 #include "engine/sdk/SdkSettings.h"
-
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace eng::sdk {
 

@@ -5,9 +5,7 @@
 // so bare test worlds run as before.
 #pragma once
 
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

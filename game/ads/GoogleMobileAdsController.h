@@ -16,10 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
-
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

@@ -2,9 +2,7 @@
 // kind, each with the WAV clips the audio manager will play.
 #pragma once
 
-namespace eng {
-class AssetRegistry;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

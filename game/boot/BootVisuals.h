@@ -3,11 +3,8 @@
 // game's own canvases.
 #pragma once
 
-namespace eng {
-class GameObject;
-class Image;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace game {
 

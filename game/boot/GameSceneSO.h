@@ -7,10 +7,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/boot/SerializableDataAsset.h"
-
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

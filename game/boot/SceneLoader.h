@@ -12,10 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/sequence/Routine.h"
 #include "engine/base/Multicast.h"
-
-namespace eng {
-class Scene;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

@@ -7,10 +7,7 @@
 #pragma once
 
 #include "game/events/ChannelNames.h"
-
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

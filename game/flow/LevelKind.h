@@ -21,11 +21,7 @@
 #include <utility>
 
 #include "game/flow/TypeLevel.h"
-
-namespace eng {
-class GameObject;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
 
 namespace game {
 

@@ -17,10 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/ContentFolder.h"
 #include "game/flow/LevelKind.h"
-
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

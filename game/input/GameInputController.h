@@ -15,10 +15,7 @@
 #include "game/events/InputEventChannelSO.h"
 #include "game/events/VoidEventChannelSO.h"
 #include "game/events/TypeInput.h"
-
-namespace eng {
-struct Touch;
-}
+#include "engine/input/Fwd.h"
 
 namespace game {
 

@@ -5,12 +5,8 @@
 #include <string>
 
 #include "engine/base/Math.h"
-
-namespace eng {
-class GameObject;
-class LineRenderer;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
+#include "engine/render/Fwd.h"
 
 namespace game {
 

@@ -4,11 +4,7 @@
 #pragma once
 
 #include <string_view>
-
-namespace eng {
-class GameObject;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
 
 namespace game {
 

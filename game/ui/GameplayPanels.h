@@ -6,9 +6,7 @@
 // requests to it.
 #pragma once
 
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game::ui {
 

@@ -6,10 +6,7 @@
 #include <string>
 
 #include "game/flow/IAdsMediation.h"
-
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game::ui {
 

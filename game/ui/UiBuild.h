@@ -6,15 +6,8 @@
 #include <string>
 
 #include "engine/base/Math.h"
-
-namespace eng {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace game::ui::build {
 

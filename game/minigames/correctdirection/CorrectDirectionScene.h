@@ -3,10 +3,7 @@
 // (SpawnManager, Swipe, the two arrows and the title); starting activates it.
 #pragma once
 
-namespace eng {
-class GameObject;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
 
 namespace game {
 

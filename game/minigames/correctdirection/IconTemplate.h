@@ -12,11 +12,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-
-namespace eng {
-class GameObject;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
 
 namespace game {
 

@@ -15,11 +15,8 @@
 #include "game/flow/LevelKind.h"
 
 #include <vector>
-
-namespace eng {
-class Collider2D;
-class GameObject;
-}  // namespace eng
+#include "engine/core/Fwd.h"
+#include "engine/physics2d/Fwd.h"
 
 namespace game {
 

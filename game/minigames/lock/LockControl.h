@@ -16,12 +16,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/sequence/Routine.h"
 #include "game/flow/LevelKind.h"
-
-namespace eng {
-class Camera;
-class SpriteRenderer;
-class Text;
-}  // namespace eng
+#include "engine/render/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace game {
 

@@ -5,11 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
-
-namespace eng {
-class LineRenderer;
-class SpriteRenderer;
-}  // namespace eng
+#include "engine/render/Fwd.h"
 
 namespace game {
 

@@ -3,10 +3,7 @@
 // the 3 x 3 pad); starting calls LockControl::Init(counter).
 #pragma once
 
-namespace eng {
-class GameObject;
-class World;
-}  // namespace eng
+#include "engine/core/Fwd.h"
 
 namespace game {
 

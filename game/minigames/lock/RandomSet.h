@@ -7,10 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
-
-namespace eng {
-class GameObject;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 

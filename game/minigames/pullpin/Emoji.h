@@ -5,10 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics2d/ContactHandler2D.h"
-
-namespace eng {
-class SpriteRenderer;
-}
+#include "engine/render/Fwd.h"
 
 namespace game {
 

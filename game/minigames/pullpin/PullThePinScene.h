@@ -4,9 +4,7 @@
 // zones); starting calls PullThePin::Init(counter).
 #pragma once
 
-namespace eng {
-class World;
-}
+#include "engine/core/Fwd.h"
 
 namespace game {
 
