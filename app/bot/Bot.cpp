@@ -86,9 +86,10 @@ bool Bot::playLevel() {
 
     Level& l = *level_;
     double played = world_.clock().time() - l.startedAt;
-    if (l.player && played > l.player->timeLimit())
-        return fail(std::string(game::typeLevelName(l.kind)) + " level " + std::to_string(l.level + 1) +
-                    " still playing after " + std::to_string(int(l.player->timeLimit())) + " s"),
+    double limit = l.player ? l.player->timeLimit() : kNoPlayerSeconds;
+    if (played > limit)
+        return fail(l.player || l.standIn ? "still playing after " + std::to_string(int(limit)) + " s"
+                                          : std::string("no player for the kind and no stand-in card")),
                true;
     // A stand-in card is played by its buttons.
     if (auto card = screen_.button(l.toLose ? "Lose" : "Skip")) {
@@ -100,7 +101,7 @@ bool Bot::playLevel() {
         return true;
     }
     if (l.standIn) return true;  // the card was pressed; the level is ending
-    if (!l.player) return fail(std::string("no player for the kind ") + game::typeLevelName(l.kind)), true;
+    if (!l.player) return true;  // a stand-in card may still come
     LevelTurn& turn = *l.turn;
     turn.elapsed = played;
     l.player->step(turn);

@@ -50,6 +50,7 @@ public:
     static constexpr double kStuckSeconds = 45;     // nothing to press for this long
     static constexpr double kDeadButtonSeconds = 12;  // a pressed button still waiting
     static constexpr double kCoveredSeconds = 3;    // a button covered for this long
+    static constexpr double kNoPlayerSeconds = 30;  // a kind with no player: its card must come by then
 
     Bot(eng::World& world, BotOptions options);
 

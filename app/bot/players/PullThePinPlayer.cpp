@@ -1,7 +1,8 @@
 // Pull the pin: presses the pins of the puzzle the kind's counter shows, in the order of
 // its "solution" in content/minigames/pullpin.json (or of "wrong" to lose), waiting after
-// each pull for the balls to settle. The pins are found on screen by their colliders, in
+// each pull for the balls to settle; a pin is pulled by a swipe along it. The pins are found on screen by their colliders, in
 // the order the content lists them.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace bot {
 namespace {
 
 constexpr double kSettleSeconds = 1.2;
+constexpr float kSwipeUnits = 1.0f;  // world units
 
 class PullThePinPlayer final : public KindPlayer {
 public:
@@ -38,7 +40,12 @@ public:
         if (pins.size() != p.pins.size())
             return turn.fail("puzzle \"" + p.name + "\" shows " + std::to_string(pins.size()) + " pins, its content " +
                              std::to_string(p.pins.size()));
-        turn.pointer.tap(pins[std::size_t(order[next_++])]);
+        // A pin comes out when the finger swipes along it, towards its knob.
+        std::size_t i = std::size_t(order[next_++]);
+        float a = p.pins[i].angle * eng::kDegToRad;
+        eng::Vec3 from = turn.screen.toWorld(pins[i]);
+        eng::Vec2 to = turn.screen.toScreen(from + eng::Vec3{std::cos(a), std::sin(a), 0} * kSwipeUnits);
+        turn.pointer.drag({pins[i], to}, 0.15);
         turn.pointer.wait(kSettleSeconds);
     }
 
