@@ -239,7 +239,13 @@ void Bot::fail(const std::string& why) {
     std::string where = level_ ? std::string(game::typeLevelName(level_->kind)) + " level " +
                                      std::to_string(level_->level + 1) + ": "
                                : std::string();
-    failures_.push_back(where + why);
+    // What the screen and the clock were like, for whoever reads the failure.
+    auto* sdk = eng::sdk::SdkServices::of(world_);
+    auto& clock = world_.clock();
+    std::string state = " [game clock " + std::string(clock.paused() ? "paused" : "running") + ", scale " +
+                        std::to_string(clock.timeScale()).substr(0, 4) +
+                        (sdk && sdk->overlay().fullScreen() ? ", full-screen ad open" : "") + "]";
+    failures_.push_back(where + why + state);
     eng::log::error("bot: " + where + why);
     if (level_) ++tallies_[level_->kind].failed;
     finished_ = true;

@@ -22,6 +22,7 @@ public:
 
     void begin(LevelTurn& turn) override {
         next_ = 0;
+        start_.clear();
         if (!puzzles_) {
             std::string error;
             puzzles_ = game::PinPuzzles::Load(turn.content("minigames/pullpin.json"), error);
@@ -35,13 +36,23 @@ public:
         if (!puzzles_ || puzzles_->puzzles.empty()) return;
         const auto& p = puzzle(turn);
         const auto& order = turn.toLose ? p.wrong : p.solution;
-        if (next_ >= order.size()) return turn.pointer.wait(0.5);  // the balls decide now
         auto pins = turn.screen.colliders("Pin");
         if (pins.size() != p.pins.size())
             return turn.fail("puzzle \"" + p.name + "\" shows " + std::to_string(pins.size()) + " pins, its content " +
                              std::to_string(p.pins.size()));
+        if (start_.empty()) start_ = pins;
+        // A pin swiped before that has not moved (the swipe came while something else took
+        // the finger, an advertisement's warning say) is swiped again, as a person would.
+        std::size_t i = p.pins.size();
+        for (std::size_t k = 0; k < next_ && i == p.pins.size(); ++k) {
+            std::size_t pin = std::size_t(order[k]);
+            if (eng::Vec2::distance(pins[pin], start_[pin]) < 2) i = pin;
+        }
+        if (i == p.pins.size()) {
+            if (next_ >= order.size()) return turn.pointer.wait(0.5);  // the balls decide now
+            i = std::size_t(order[next_++]);
+        }
         // A pin comes out when the finger swipes along it, towards its knob.
-        std::size_t i = std::size_t(order[next_++]);
         float a = p.pins[i].angle * eng::kDegToRad;
         eng::Vec3 from = turn.screen.toWorld(pins[i]);
         eng::Vec2 to = turn.screen.toScreen(from + eng::Vec3{std::cos(a), std::sin(a), 0} * kSwipeUnits);
@@ -57,6 +68,7 @@ private:
 
     std::optional<game::PinPuzzles> puzzles_;
     std::size_t next_ = 0;
+    std::vector<eng::Vec2> start_;  // where the pins stood at the start
 };
 
 }  // namespace

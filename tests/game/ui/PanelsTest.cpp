@@ -116,6 +116,8 @@ TEST_F(PanelsTest, MapNextReloadsAfterAnOddChatWinAndOffersTheSpecialLevelAfterA
 
     clearJournal();
     fakes.progress->byKind[0] = 2;
+    ui->Show<PanelMap>({});  // a new showing: its button acts again
+    frame();
     get<PanelMap>().Next_OnClick();
     EXPECT_EQ(countOf("reload"), 0u);
     EXPECT_TRUE(get<PanelSpecialLevel>().gameObject().activeSelf());
@@ -135,13 +137,35 @@ TEST_F(PanelsTest, WinGivesTenCoinsAndNextReloadsWithAPacedInterstitial) {
     EXPECT_EQ(countOf("reload"), 1u);
 }
 
-TEST_F(PanelsTest, GameOverTakesTenCoinsEvenBelowZero) {
-    fakes.progress->coin = 5;
-    ui->Show<PanelGameOver>({});
-    seconds(0.9);
-    EXPECT_EQ(fakes.progress->coin, 5);
-    seconds(0.2);
-    EXPECT_EQ(fakes.progress->coin, -5);
+TEST_F(PanelsTest, GameOverTakesTenCoinsButNeverBelowZero) {
+    for (auto [before, after] : {std::pair{25, 15}, {5, 0}, {0, 0}}) {
+        fakes.progress->coin = before;
+        ui->Show<PanelGameOver>({});
+        seconds(0.9);
+        EXPECT_EQ(fakes.progress->coin, before);
+        seconds(0.2);
+        EXPECT_EQ(fakes.progress->coin, after) << "from " << before;
+        ui->Hide<PanelGameOver>({});
+        seconds(1);
+    }
+}
+
+// Quick taps on a button that starts a transition: one reload, one interstitial.
+TEST_F(PanelsTest, TransitionButtonsActOncePerShowing) {
+    playing(TypeLevel::Messenger);
+    fakes.progress->byKind[0] = 1;
+    ui->Show<PanelMap>({});
+    frame();
+    for (int i = 0; i < 3; ++i) get<PanelMap>().Next_OnClick();
+    EXPECT_EQ(countOf("reload"), 1u);
+    EXPECT_EQ(countOf("interstitial"), 1u);
+
+    clearJournal();
+    ui->Show<PanelGameWin>({});
+    frame();
+    for (int i = 0; i < 3; ++i) get<PanelGameWin>().Next_OnClick();
+    EXPECT_EQ(countOf("reload"), 1u);
+    EXPECT_EQ(countOf("interstitial"), 1u);
 }
 
 TEST_F(PanelsTest, TryAgainAndNoThanksAppearThreeSecondsAfterTheirPanels) {
