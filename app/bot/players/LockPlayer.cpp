@@ -29,7 +29,9 @@ public:
         if (!patterns_ || patterns_->patterns.empty()) return turn.fail("no lock pattern to draw");
         // The pad takes a path only after the demonstration, when the title asks for it.
         if (!turn.screen.showsText("REPEAT PATTERN")) return;
-        if (drawn_) return turn.pointer.wait(0.5);  // a drawn pattern wins at once; give it a moment
+        // A drawn pattern wins at once; one that did not take (the finger was taken by
+        // something else) is drawn again after a while.
+        if (drawn_ && turn.elapsed - drawnAt_ < kRedrawSeconds) return turn.pointer.wait(0.5);
         int n = int(patterns_->patterns.size());
         const std::string& pattern = patterns_->patterns[std::size_t(((turn.counter % n) + n) % n)];
         std::vector<eng::Vec2> path;
@@ -40,11 +42,14 @@ public:
         }
         turn.pointer.drag(path, 0.15 * double(path.size()));
         drawn_ = true;
+        drawnAt_ = turn.elapsed;
     }
 
 private:
     std::optional<game::LockPatterns> patterns_;
     bool drawn_ = false;
+    double drawnAt_ = 0;
+    static constexpr double kRedrawSeconds = 4;
 };
 
 }  // namespace
