@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/chat/CharacterCatalogue.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
@@ -36,6 +37,11 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
         std::string e;
         CorrectDirectionContent::Load(p, e);
+        return e;
+    });
+    check(r, folder, "characters.json", [](const std::string& p) {
+        std::string e;
+        CharacterCatalogue::Load(p, e);
         return e;
     });
     return r;
