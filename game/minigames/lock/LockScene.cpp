@@ -132,10 +132,8 @@ LockControl& buildLockPattern(World& w, const LockPatterns& patterns) {
 }
 
 void registerLockPattern(World& world) {
-    registerLevelKind<LockPatterns>(
-        world, TypeLevel::Lock, "minigames/lock.json",
-        [](World& w, const LockPatterns& c) { return &buildLockPattern(w, c).gameObject(); },
-        [](GameObject& root, const LevelStart& s) { root.getComponent<LockControl>()->Init(s.counter, s.result); });
+    registerLevelKind<LockPatterns>(world, TypeLevel::Lock, "minigames/lock.json", buildRootOf(buildLockPattern),
+                                    initOnStart<LockControl>());
 }
 
 }  // namespace game

@@ -165,10 +165,8 @@ PullThePin& buildPullThePin(World& w, const PinPuzzles& puzzles) {
 }
 
 void registerPullThePin(World& world) {
-    registerLevelKind<PinPuzzles>(
-        world, TypeLevel::PullThePin, "minigames/pullpin.json",
-        [](World& w, const PinPuzzles& c) { return &buildPullThePin(w, c).gameObject(); },
-        [](GameObject& root, const LevelStart& s) { root.getComponent<PullThePin>()->Init(s.counter, s.result); });
+    registerLevelKind<PinPuzzles>(world, TypeLevel::PullThePin, "minigames/pullpin.json", buildRootOf(buildPullThePin),
+                                  initOnStart<PullThePin>());
 }
 
 }  // namespace game
