@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/sdk/SdkServices.h"
-#include "game/ads/AdNoticeLog.h"
 #include "game/ads/AdsManager.h"
 #include "game/services/RemoteConfigControl.h"
 
