@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/Log.h"
 
 namespace eng {
 
@@ -12,6 +13,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::get(std::string_view name, st
             e.error = "audio clip \"" + std::string(name.substr(0, 64)) + "\": not a file name inside the audio folder";
         else
             e.clip = AudioClip::loadWav(folder_ + "/" + std::string(name), e.error);
+        if (!e.clip) log::error(e.error);
         it = clips_.emplace(std::string(name), std::move(e)).first;
     }
     if (!it->second.clip) error = it->second.error;

@@ -17,7 +17,7 @@ public:
     const std::string& folder() const { return folder_; }
 
     // The clip "<folder>/<name>", loaded on first use; null with `error` set when it
-    // cannot be read or decoded (the failure is remembered, not retried each time).
+    // cannot be read or decoded (logged once: the failure is remembered, not retried).
     std::shared_ptr<const AudioClip> get(std::string_view name, std::string& error);
     // A clip made in code (tests, tools) under a name of its own.
     void add(std::string name, std::shared_ptr<const AudioClip> clip);
