@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/audio/SoundTable.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
@@ -36,6 +37,11 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
         std::string e;
         CorrectDirectionContent::Load(p, e);
+        return e;
+    });
+    check(r, folder, SoundTable::kFile, [](const std::string& p) {
+        std::string e;
+        SoundTable::Load(p, e);
         return e;
     });
     return r;
