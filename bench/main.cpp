@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/AudioBench.h"
 #include "bench/BareSdlLoop.h"
 #include "bench/EngineBench.h"
 #include "bench/Harness.h"
@@ -26,5 +27,6 @@ int main() {
     bench::report(bench::renderFrame(), bare, 3.0);
     bench::reportPullThePin(bench::pullThePinFrame());
     bench::report(bench::gameplayReload(), bare, 0, 5000);
+    bench::reportAudioMix();
     return 0;
 }
