@@ -10,7 +10,7 @@
 #include "game/audio/AudioCueEventChannelSO.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/HapticManager.h"
-#include "game/audio/MusicPlayer.h"
+#include "game/boot/MusicPlayer.h"
 #include "game/audio/SoundCues.h"
 #include "game/audio/SoundEmitterPool.h"
 #include "game/audio/SoundManager.h"
@@ -189,7 +189,7 @@ void registerGameScenes(eng::World& world) {
     // The save record backs the session unless a test or tool has put another in place.
     if (!findService<IProgressRecord>(world)) installService<IProgressRecord>(world, std::make_shared<DataManagerProgress>());
     // Likewise the gameplay scene's UI manager serves the session's result panels.
-    if (!findService<IUIManager>(world)) installService<IUIManager>(world, std::make_shared<ui::UIManagerService>());
+    if (!findService<IResultScreens>(world)) installService<IResultScreens>(world, std::make_shared<ui::UIManagerService>());
     world.scenes().registerScene(scenes::kInitialization, buildInitialization);
     world.scenes().registerScene(scenes::kPersistentManagers, buildPersistentManagers);
     world.scenes().registerScene(scenes::kGameplay, buildGameplay);

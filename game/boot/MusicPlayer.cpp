@@ -1,4 +1,4 @@
-#include "game/audio/MusicPlayer.h"
+#include "game/boot/MusicPlayer.h"
 
 #include "game/audio/AudioCueEventChannelSO.h"
 #include "game/boot/GameSceneSO.h"
