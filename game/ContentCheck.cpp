@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/audio/SoundTable.h"
 #include "game/chat/CharacterCatalogue.h"
 #include "game/chat/ConversationCatalogue.h"
 #include "game/chat/ConversationCheck.h"
@@ -66,6 +67,11 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
         std::string e;
         CorrectDirectionContent::Load(p, e);
+        return e;
+    });
+    check(r, folder, SoundTable::kFile, [](const std::string& p) {
+        std::string e;
+        SoundTable::Load(p, e);
         return e;
     });
     check(r, folder, "characters.json", [](const std::string& p) {
