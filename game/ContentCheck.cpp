@@ -6,6 +6,9 @@
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
+#include "game/puzzles/appplace/HomeScreenLayout.h"
+#include "game/puzzles/cleanpicture/CleanPictureLayout.h"
+#include "game/puzzles/deletespam/InboxLayout.h"
 #include "game/puzzles/memorize/MemorizeLayout.h"
 
 namespace game {
@@ -17,6 +20,15 @@ using Loader = std::function<std::string(const std::string& path)>;  // "" when 
 void check(ContentReport& r, const std::string& folder, const std::string& file, const Loader& load) {
     r.checked.push_back(file);
     if (std::string e = load(folder + "/" + file); !e.empty()) r.errors.push_back(std::move(e));
+}
+
+template <class Content>
+void checkPuzzle(ContentReport& r, const std::string& folder, const std::string& file) {
+    check(r, folder, file, [](const std::string& p) {
+        std::string e;
+        Content::Load(p, e);
+        return e;
+    });
 }
 
 }  // namespace
@@ -39,11 +51,10 @@ ContentReport checkContent(const std::string& folder) {
         CorrectDirectionContent::Load(p, e);
         return e;
     });
-    check(r, folder, "puzzles/memorize.json", [](const std::string& p) {
-        std::string e;
-        puzzles::MemorizeLayout::Load(p, e);
-        return e;
-    });
+    checkPuzzle<puzzles::MemorizeLayout>(r, folder, "puzzles/memorize.json");
+    checkPuzzle<puzzles::CleanPictureLayout>(r, folder, "puzzles/cleanpicture.json");
+    checkPuzzle<puzzles::InboxLayout>(r, folder, "puzzles/deletespam.json");
+    checkPuzzle<puzzles::HomeScreenLayout>(r, folder, "puzzles/appplace.json");
     return r;
 }
 
