@@ -13,6 +13,10 @@
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
+#include "game/puzzles/appplace/HomeScreenLayout.h"
+#include "game/puzzles/cleanpicture/CleanPictureLayout.h"
+#include "game/puzzles/deletespam/InboxLayout.h"
+#include "game/puzzles/memorize/MemorizeLayout.h"
 
 namespace game {
 
@@ -23,6 +27,16 @@ using Loader = std::function<std::string(const std::string& path)>;  // "" when 
 void check(ContentReport& r, const std::string& folder, const std::string& file, const Loader& load) {
     r.checked.push_back(file);
     if (std::string e = load(folder + "/" + file); !e.empty()) r.errors.push_back(std::move(e));
+}
+
+// A designer file read by Content::Load(path, error).
+template <class Content>
+void checkFile(ContentReport& r, const std::string& folder, const std::string& file) {
+    check(r, folder, file, [](const std::string& p) {
+        std::string e;
+        Content::Load(p, e);
+        return e;
+    });
 }
 
 // Every conversation of the index, each file read and its graph checked against the
@@ -54,32 +68,16 @@ void checkConversations(ContentReport& r, const std::string& folder) {
 ContentReport checkContent(const std::string& folder) {
     ContentReport r;
     check(r, folder, "levels.json", [](const std::string& p) { return loadLevelCatalogueFile(p).error; });
-    check(r, folder, "minigames/lock.json", [](const std::string& p) {
-        std::string e;
-        LockPatterns::Load(p, e);
-        return e;
-    });
-    check(r, folder, "minigames/pullpin.json", [](const std::string& p) {
-        std::string e;
-        PinPuzzles::Load(p, e);
-        return e;
-    });
-    check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
-        std::string e;
-        CorrectDirectionContent::Load(p, e);
-        return e;
-    });
-    check(r, folder, SoundTable::kFile, [](const std::string& p) {
-        std::string e;
-        SoundTable::Load(p, e);
-        return e;
-    });
-    check(r, folder, "characters.json", [](const std::string& p) {
-        std::string e;
-        CharacterCatalogue::Load(p, e);
-        return e;
-    });
+    checkFile<LockPatterns>(r, folder, "minigames/lock.json");
+    checkFile<PinPuzzles>(r, folder, "minigames/pullpin.json");
+    checkFile<CorrectDirectionContent>(r, folder, "minigames/correctdirection.json");
+    checkFile<SoundTable>(r, folder, SoundTable::kFile);
+    checkFile<CharacterCatalogue>(r, folder, "characters.json");
     checkConversations(r, folder);
+    checkFile<puzzles::MemorizeLayout>(r, folder, "puzzles/memorize.json");
+    checkFile<puzzles::CleanPictureLayout>(r, folder, "puzzles/cleanpicture.json");
+    checkFile<puzzles::InboxLayout>(r, folder, "puzzles/deletespam.json");
+    checkFile<puzzles::HomeScreenLayout>(r, folder, "puzzles/appplace.json");
     return r;
 }
 

@@ -5,6 +5,10 @@
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
+#include "game/puzzles/appplace/AppPlaceScene.h"
+#include "game/puzzles/cleanpicture/CleanPictureScene.h"
+#include "game/puzzles/deletespam/DeleteSpamScene.h"
+#include "game/puzzles/memorize/MemorizeScene.h"
 
 namespace game {
 
@@ -14,6 +18,10 @@ void registerGame(eng::World& world) {
     registerLockPattern(world);
     registerPullThePin(world);
     registerCorrectDirection(world);
+    puzzles::registerMemorize(world);
+    puzzles::registerCleanPicture(world);
+    puzzles::registerDeleteSpam(world);
+    puzzles::registerAppPlace(world);
 }
 
 }  // namespace game
