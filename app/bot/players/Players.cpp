@@ -3,11 +3,13 @@
 
 namespace bot {
 
+void addChatPlayer(KindPlayers&);
 void addLockPlayer(KindPlayers&);
 void addPullThePinPlayer(KindPlayers&);
 void addCorrectDirectionPlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
+    addChatPlayer(players);
     addLockPlayer(players);
     addPullThePinPlayer(players);
     addCorrectDirectionPlayer(players);
