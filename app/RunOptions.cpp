@@ -30,7 +30,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     bool window = false;
     cli.add_flag("--bot", o.bot, "Play levels one after another through pointer input, then print a summary");
     cli.add_option("--levels", o.botLevels, "Bot: levels to play")->check(CLI::PositiveNumber);
-    cli.add_option("--lose-every", o.loseEvery, "Bot: lose every K-th level on purpose")->check(CLI::NonNegativeNumber);
+    cli.add_option("--lose-every", o.loseEvery, "Bot: lose every K-th level on purpose (0: never)")->check(CLI::NonNegativeNumber);
     cli.add_option("--kind", o.kinds, "Bot: start only these level kinds (e.g. PullThePin Lock)");
     cli.add_flag("--window", window, "Bot: play in a window instead of headless");
     try {
