@@ -1,5 +1,7 @@
 #include "game/flow/GamePlayManager.h"
 
+#include "engine/base/Saturating.h"
+
 #include "engine/platform/Log.h"
 #include "game/flow/EventManager.h"
 #include "game/flow/GamePlayController.h"
@@ -77,8 +79,8 @@ void GamePlayManager::StartGame() {
 void GamePlayManager::GameWin() {
     if (StateGame != StateGame::Playing) return;
     StateGame = StateGame::GameWin;
-    if (Static::IsPlaySpecialLevel()) SetLEVELSPECIAL(LEVELSPECIAL() + 1);
-    else SetLEVEL(LEVEL() + 1);
+    if (Static::IsPlaySpecialLevel()) SetLEVELSPECIAL(eng::saturatingAdd(LEVELSPECIAL(), 1));
+    else SetLEVEL(eng::saturatingAdd(LEVEL(), 1));
     if (auto* c = GamePlayController::I()) c->GameWin();
     if (_onGameEnd) _onGameEnd->RaiseEvent();
     startRoutine(IE_GameWin());
