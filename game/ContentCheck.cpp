@@ -2,6 +2,10 @@
 
 #include <functional>
 
+#include "engine/data/JsonFile.h"
+#include "engine/sdk/DeployConfig.h"
+#include "engine/sdk/LocalRemoteConfig.h"
+#include "engine/sdk/SdkSettings.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
@@ -16,6 +20,19 @@ using Loader = std::function<std::string(const std::string& path)>;  // "" when 
 void check(ContentReport& r, const std::string& folder, const std::string& file, const Loader& load) {
     r.checked.push_back(file);
     if (std::string e = load(folder + "/" + file); !e.empty()) r.errors.push_back(std::move(e));
+}
+
+// A settings file of the vendor stand-ins read by `fromJson`; a missing file is an error here.
+template <class Read>
+std::string settingsError(const std::string& path, Read fromJson) {
+    nlohmann::json json;
+    std::string e;
+    switch (eng::readJsonFile(path, json, e)) {
+        case eng::JsonFileStatus::Missing: return path + ": missing";
+        case eng::JsonFileStatus::Invalid: return e;
+        case eng::JsonFileStatus::Ok: fromJson(json, path, e); return e;
+    }
+    return e;
 }
 
 }  // namespace
@@ -36,6 +53,21 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
         std::string e;
         CorrectDirectionContent::Load(p, e);
+        return e;
+    });
+    check(r, folder, "sdk-settings.json", [](const std::string& p) {
+        return settingsError(p, [](const nlohmann::json& j, const std::string& f, std::string& e) {
+            eng::sdk::SdkSettings::fromJson(j, f, {}, e);
+        });
+    });
+    check(r, folder, "deploy.json", [](const std::string& p) {
+        return settingsError(p, [](const nlohmann::json& j, const std::string& f, std::string& e) {
+            eng::sdk::DeployConfig::fromJson(j, f, e);
+        });
+    });
+    check(r, folder, "remote-config.json", [](const std::string& p) {
+        std::string e;
+        eng::sdk::LocalRemoteConfig::readValuesFile(p, e);
         return e;
     });
     return r;
