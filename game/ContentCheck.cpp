@@ -6,6 +6,13 @@
 #include "engine/sdk/DeployConfig.h"
 #include "engine/sdk/LocalRemoteConfig.h"
 #include "engine/sdk/SdkSettings.h"
+#include "game/audio/SoundTable.h"
+#include "game/chat/CharacterCatalogue.h"
+#include "game/chat/ConversationCatalogue.h"
+#include "game/chat/ConversationCheck.h"
+#include "game/chat/ConversationFile.h"
+#include "game/chat/MessengerScene.h"
+#include "engine/platform/AssetFile.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
@@ -33,6 +40,30 @@ std::string settingsError(const std::string& path, Read fromJson) {
         case eng::JsonFileStatus::Ok: fromJson(json, path, e); return e;
     }
     return e;
+}
+
+// Every conversation of the index, each file read and its graph checked against the
+// avatar list of characters.json.
+void checkConversations(ContentReport& r, const std::string& folder) {
+    std::string error, index = folder + "/" + ConversationCatalogue::kIndexFile;
+    r.checked.push_back(ConversationCatalogue::kIndexFile);
+    auto names = ConversationCatalogue::ReadIndex(index, error);
+    if (!names) return r.errors.push_back(error);
+    auto characters = CharacterCatalogue::Load(folder + "/" + ConversationCatalogue::kCharactersFile, error);
+    int avatars = characters ? int(characters->avatars.size()) : 0;
+    for (const auto& name : *names) {
+        std::string path = folderOf(index) + "/" + name;
+        r.checked.push_back("conversations/" + name);
+        std::string why;
+        auto text = eng::readAssetFile(path, why);
+        auto c = text ? parseConversation(*text, path, why) : std::nullopt;
+        if (!c) {
+            r.errors.push_back(why);
+            continue;
+        }
+        for (auto& issue : checkConversation(*c, avatars, kMessengerReplyButtons))
+            (issue.error ? r.errors : r.warnings).push_back(std::move(issue.message));
+    }
 }
 
 }  // namespace
@@ -70,6 +101,17 @@ ContentReport checkContent(const std::string& folder) {
         eng::sdk::LocalRemoteConfig::readValuesFile(p, e);
         return e;
     });
+    check(r, folder, SoundTable::kFile, [](const std::string& p) {
+        std::string e;
+        SoundTable::Load(p, e);
+        return e;
+    });
+    check(r, folder, "characters.json", [](const std::string& p) {
+        std::string e;
+        CharacterCatalogue::Load(p, e);
+        return e;
+    });
+    checkConversations(r, folder);
     return r;
 }
 

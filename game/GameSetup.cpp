@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "game/boot/Scenes.h"
+#include "game/chat/MessengerScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void registerGame(eng::World& world) {
     registerGameScenes(world);
+    registerMessenger(world);
     registerLockPattern(world);
     registerPullThePin(world);
     registerCorrectDirection(world);
