@@ -25,6 +25,7 @@ struct RunOptions {
     std::vector<Shot> shots;
     bool cheats = false;
     bool standInLevels = false;    // every level a stand-in card
+    std::string audioOut;          // headless: the mix as a WAV file
     bool draw = false;             // headless: draw every frame, not only those screenshots need
 
     // The playthrough bot (app/bot/Bot.h).
