@@ -31,7 +31,7 @@ struct RunOptions {
     // The playthrough bot (app/bot/Bot.h).
     bool bot = false;
     int botLevels = 100;
-    int loseEvery = 0;
+    int loseEvery = 10;  // bot: every tenth level lost on purpose unless told otherwise
     std::vector<std::string> kinds;  // dispatch starts only these kinds
 };
 

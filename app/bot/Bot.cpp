@@ -65,9 +65,9 @@ bool Bot::playLevel() {
     auto* manager = game::GamePlayManager::I();
     auto* controller = game::GamePlayController::I();
     if (!manager || !controller) return false;
-    const void* scene = manager;
-    if (scene != sceneManager_) {  // a new gameplay scene
-        sceneManager_ = scene;
+    // A new gameplay scene (a reload among them): the last one's manager is gone, even
+    // when the new one was made at the same address.
+    if (managerHandle_.get() != manager) {
         managerHandle_ = eng::Handle<game::GamePlayManager>::from(manager);
         ++sceneId_;
     }

@@ -95,8 +95,7 @@ private:
     BotPointer pointer_;
     KindPlayers players_;
     std::optional<Level> level_;
-    const void* sceneManager_ = nullptr;  // the gameplay scene's session, to tell scenes apart
-    eng::Handle<game::GamePlayManager> managerHandle_;
+    eng::Handle<game::GamePlayManager> managerHandle_;  // the gameplay scene's, to tell scenes apart
     std::uint64_t sceneId_ = 0;
     struct Ended {
         game::TypeLevel kind;

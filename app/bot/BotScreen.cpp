@@ -1,5 +1,7 @@
 #include "app/bot/BotScreen.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
@@ -48,9 +50,17 @@ eng::Rect BotScreen::fromOverlay(eng::Rect r) const {
 }
 
 std::optional<ButtonSight> BotScreen::button(std::string_view label) const {
+    return topmost([label](eng::GameObject& o) { return labelled(o, label); });
+}
+
+std::optional<ButtonSight> BotScreen::buttonNamed(std::string_view name) const {
+    return topmost([name](eng::GameObject& o) { return o.name() == name; });
+}
+
+std::optional<ButtonSight> BotScreen::topmost(const std::function<bool(eng::GameObject&)>& matches) const {
     std::optional<ButtonSight> found;
     for (auto* b : world_->findObjectsOfType<eng::Button>()) {
-        if (!b->isActiveAndEnabled() || !labelled(b->gameObject(), label)) continue;
+        if (!b->isActiveAndEnabled() || !matches(b->gameObject())) continue;
         auto* rt = b->gameObject().getComponent<eng::RectTransform>();
         if (!rt) continue;
         ButtonSight s;

@@ -4,6 +4,7 @@
 // left, the same as the bot's finger uses.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     // The active button whose label (its text or a text below it) reads `label`, the
     // topmost one when several do; nothing when none is shown.
     std::optional<ButtonSight> button(std::string_view label) const;
+    // The active button whose scene object is named `name` (for buttons that show only a
+    // picture, such as the in-game "Reload"), the topmost one when several are.
+    std::optional<ButtonSight> buttonNamed(std::string_view name) const;
     // True when an active UI text reads `text`.
     bool showsText(std::string_view text) const;
 
@@ -56,6 +60,8 @@ public:
     eng::Rect fromOverlay(eng::Rect r) const;
 
 private:
+    std::optional<ButtonSight> topmost(const std::function<bool(eng::GameObject&)>& matches) const;
+
     eng::World* world_;
 };
 

@@ -227,11 +227,12 @@ void buildMap(eng::GameObject& canvas) {
     p._currentLevel = marker.gameObject().handle();
 
     auto ph = p.handle<PanelMap>();
-    auto& next = pill(root, "Next", "NEXT", pal::kGreen, {520, 150}, {0, 190}, [ph] {
+    // Above the banner that the map keeps at the bottom edge.
+    auto& next = pill(root, "Next", "NEXT", pal::kGreen, {520, 150}, {0, 300}, [ph] {
         if (ph) ph->Next_OnClick();
     });
     auto& nextRt = *next.gameObject().getComponent<eng::RectTransform>();
-    nextRt.place({0.5f, 0}, {520, 150}, {0, 190});
+    nextRt.place({0.5f, 0}, {520, 150}, {0, 300});
     next.gameObject().addComponent<UIScaleButton>();
 }
 
