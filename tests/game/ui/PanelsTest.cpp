@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GameOptionsSO.h"
@@ -370,7 +371,19 @@ struct AdRoomCase {
     friend void PrintTo(const AdRoomCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PanelsLeaveRoomForAds : public PanelsTest, public ::testing::WithParamInterface<AdRoomCase> {};
+class PanelsLeaveRoomForAds : public PanelsTest, public ::testing::WithParamInterface<AdRoomCase> {
+protected:
+    // True when a clipping mask above the object hides its centre (a player cannot see it).
+    static bool clippedAway(eng::GameObject& o) {
+        auto* rt = o.getComponent<eng::RectTransform>();
+        eng::Vec2 centre = rt->canvasRect().center();
+        for (eng::GameObject* p = o.parent(); p; p = p->parent())
+            if (auto* mask = p->getComponent<eng::RectMask2D>(); mask && mask->isActiveAndEnabled() &&
+                                                                 !mask->clipRect().contains(centre))
+                return true;
+        return false;
+    }
+};
 
 TEST_P(PanelsLeaveRoomForAds, EveryButtonIsClearOfTheAdAndAPressReachesIt) {
     eng::GameObject& panel = GetParam().show(*ui);
@@ -391,6 +404,7 @@ TEST_P(PanelsLeaveRoomForAds, EveryButtonIsClearOfTheAdAndAPressReachesIt) {
         if (!rt) continue;
         eng::Rect r = rt->screenRect();
         if (r.x >= view.x || r.y >= view.y || r.x + r.w <= 0 || r.y + r.h <= 0) continue;  // off screen
+        if (clippedAway(b->gameObject())) continue;  // inside a closed drop-down
         ++buttons;
         bool overlaps = r.x < ad.x + ad.w && ad.x < r.x + r.w && r.y < ad.y + ad.h && ad.y < r.y + r.h;
         EXPECT_FALSE(overlaps) << "\"" << b->gameObject().name() << "\" lies under the " << GetParam().name;
