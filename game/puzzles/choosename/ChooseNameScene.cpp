@@ -64,7 +64,7 @@ UIChooseName& buildChooseName(eng::World& w, const CharacterCatalogue& character
     label(root, "Tap the right name", {1000, 80}, {0, 540}, 40, pal::kMuted, false);
     buildCard(root, game);
 
-    auto& effect = node(root, "Effect", {900, 260}, {0, 340});
+    auto& effect = node(root, "Effect", {900, 260}, {0, -700});  // below the card, clear of the picture
     emoji(effect.gameObject(), "✨", 160, {-300, 0});
     emoji(effect.gameObject(), "👏", 200, {0, 20});
     emoji(effect.gameObject(), "✨", 160, {300, 0});
