@@ -11,6 +11,7 @@
 #include "engine/sdk/SdkServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -77,6 +78,26 @@ std::optional<ButtonSight> BotScreen::topmost(const std::function<bool(eng::Game
         if (!found || (s.reachable && !found->reachable)) found = s;
     }
     return found;
+}
+
+std::vector<UiSight> BotScreen::ui(std::string_view name) const {
+    std::vector<UiSight> out;
+    for (auto* rt : world_->findObjectsOfType<eng::RectTransform>()) {
+        if (!rt->gameObject().activeInHierarchy() || rt->gameObject().name() != name) continue;
+        eng::Rect r = rt->screenRect();
+        UiSight s{r.center(), {r.w, r.h}, {}, {}};
+        auto* img = rt->gameObject().getComponent<eng::Image>();
+        if (img && img->isActiveAndEnabled() && img->sprite.definition()) s.picture = img->sprite.definition()->source;
+        std::vector<eng::Text*> texts;
+        rt->gameObject().getComponentsInChildren<eng::Text>(texts);
+        for (auto* t : texts)
+            if (t->isActiveAndEnabled()) {
+                s.text = t->text();
+                break;
+            }
+        out.push_back(std::move(s));
+    }
+    return out;
 }
 
 bool BotScreen::showsText(std::string_view text) const {

@@ -23,6 +23,14 @@ struct ButtonSight {
     bool interactable = true;
 };
 
+// A UI element as the screen shows it.
+struct UiSight {
+    eng::Vec2 at;          // its centre, view pixels
+    eng::Vec2 size;        // view pixels
+    std::string picture;   // what its own image shows (an emoji or a file), or empty
+    std::string text;      // its first active text (its own or one below it), or empty
+};
+
 class BotScreen {
 public:
     explicit BotScreen(eng::World& world) : world_(&world) {}
@@ -35,6 +43,8 @@ public:
     // The active button whose scene object is named `name` (for buttons that show only a
     // picture, such as the in-game "Reload"), the topmost one when several are.
     std::optional<ButtonSight> buttonNamed(std::string_view name) const;
+    // The active UI elements named `name`, in scene order.
+    std::vector<UiSight> ui(std::string_view name) const;
     // True when an active UI text reads `text`.
     bool showsText(std::string_view text) const;
 
