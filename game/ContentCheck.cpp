@@ -5,6 +5,7 @@
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
+#include "game/minigames/maze/MazeGrids.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
 
 namespace game {
@@ -36,6 +37,11 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
         std::string e;
         CorrectDirectionContent::Load(p, e);
+        return e;
+    });
+    check(r, folder, "minigames/maze.json", [](const std::string& p) {
+        std::string e;
+        MazeGrids::Load(p, e);
         return e;
     });
     return r;

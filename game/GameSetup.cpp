@@ -3,6 +3,7 @@
 #include "game/boot/Scenes.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void registerGame(eng::World& world) {
     registerLockPattern(world);
     registerPullThePin(world);
     registerCorrectDirection(world);
+    registerMaze(world);
 }
 
 }  // namespace game
