@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/flow/LevelCatalogue.h"
+#include "game/minigames/chargethephone/ChargeMazes.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/maze/MazeGrids.h"
@@ -42,6 +43,11 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/maze.json", [](const std::string& p) {
         std::string e;
         MazeGrids::Load(p, e);
+        return e;
+    });
+    check(r, folder, "minigames/chargethephone.json", [](const std::string& p) {
+        std::string e;
+        ChargeMazes::Load(p, e);
         return e;
     });
     return r;

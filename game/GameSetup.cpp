@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "game/boot/Scenes.h"
+#include "game/minigames/chargethephone/ChargeThePhoneScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/maze/MazeScene.h"
@@ -14,6 +15,7 @@ void registerGame(eng::World& world) {
     registerPullThePin(world);
     registerCorrectDirection(world);
     registerMaze(world);
+    registerChargeThePhone(world);
 }
 
 }  // namespace game

@@ -31,24 +31,27 @@ std::optional<T> readContent(const std::string& path, std::string& error,
                              const std::function<T(const nlohmann::json&, const std::string&)>& read);
 std::optional<nlohmann::json> parseContent(const std::string& path, std::string& error);
 
-// The entries of the array `key` in `doc`: each must be an object. `fn(reader, place, i)`
-// reads one; the reader's failure (if any) is thrown as a ContentError.
+// The entries of the array `key` in `doc` (which lies at `within`, "" for the document):
+// each must be an object. `fn(reader, place, entry)` reads one; the reader's failure (if
+// any) is thrown on.
 template <class T, class F>
-std::vector<T> readEntries(const nlohmann::json& doc, const std::string& file, const char* key, bool required, F fn) {
+std::vector<T> readEntries(const nlohmann::json& doc, const std::string& file, const std::string& within,
+                           const char* key, bool required, F fn) {
     std::vector<T> out;
+    std::string list = within.empty() ? std::string(key) : within + "." + key;
     auto it = doc.find(key);
     if (it == doc.end()) {
-        if (required) throw ContentError("document", std::string("missing \"") + key + "\"");
+        if (required) throw ContentError(within.empty() ? "document" : within, std::string("missing \"") + key + "\"");
         return out;
     }
-    if (!it->is_array()) throw ContentError(key, "must be a list (got " + jsonTypeName(*it) + ")");
-    if (required && it->empty()) throw ContentError(key, "must not be empty");
+    if (!it->is_array()) throw ContentError(list, "must be a list (got " + jsonTypeName(*it) + ")");
+    if (required && it->empty()) throw ContentError(list, "must not be empty");
     for (std::size_t i = 0; i < it->size(); ++i) {
-        std::string place = std::string(key) + "[" + std::to_string(i) + "]";
+        std::string place = list + "[" + std::to_string(i) + "]";
         const nlohmann::json& e = (*it)[i];
         if (!e.is_object()) throw ContentError(place, "must be an object (got " + jsonTypeName(e) + ")");
         eng::FieldReader r(e, file + ": " + place);
-        T value = fn(r, place, i);
+        T value = fn(r, place, e);
         if (!r.ok()) throw std::runtime_error(r.error());  // already "file: place: key: what"
         out.push_back(std::move(value));
     }

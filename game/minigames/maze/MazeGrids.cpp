@@ -83,7 +83,7 @@ std::optional<MazeGrids> MazeGrids::Load(const std::string& path, std::string& e
         top.onlyKeys({"mazes"});
         if (!top.ok()) throw std::runtime_error(top.error());
         MazeGrids out;
-        out.mazes = readEntries<MazeGrid>(doc, file, "mazes", true, [](eng::FieldReader& r, const std::string& place, std::size_t) {
+        out.mazes = readEntries<MazeGrid>(doc, file, "", "mazes", true, [](eng::FieldReader& r, const std::string& place, const nlohmann::json&) {
             MazeGrid g;
             r.onlyKeys({"name", "rows", "swipes"});
             r.text("name", g.name, false);
