@@ -25,6 +25,13 @@ struct RunOptions {
     std::vector<Shot> shots;
     bool cheats = false;
     bool standInLevels = false;    // every level a stand-in card
+    bool draw = false;             // headless: draw every frame, not only those screenshots need
+
+    // The playthrough bot (app/bot/Bot.h).
+    bool bot = false;
+    int botLevels = 100;
+    int loseEvery = 0;
+    std::vector<std::string> kinds;  // dispatch starts only these kinds
 };
 
 // Parses argv; returns nothing (after printing help or an error) when the program should

@@ -1,5 +1,8 @@
 #include "game/ui/PanelGameOver.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelInfoSO.h"
@@ -51,12 +54,14 @@ eng::Routine PanelGameOver::IE_ShowBtnTryAgain() {
 
 eng::Routine PanelGameOver::IE_AddFollower() {
     co_await eng::WaitSeconds{kPenaltyDelay};
-    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(m->COIN() - kPenalty);
+    // The balance never goes below zero: a player with fewer coins loses what is left.
+    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(std::max<std::int64_t>(0, m->COIN() - kPenalty));
 }
 
 void PanelGameOver::Continue_OnClick() { requestRewarded(world(), continueReward); }
 
 void PanelGameOver::Next_OnClick() {
+    if (!takeTransition()) return;
     reloadGame();
     clickSound();  // sound before haptic here, unlike the continue reward
     clickHaptic();

@@ -1,0 +1,16 @@
+// The bot's players: one declaration and one call per level kind.
+#include "app/bot/KindPlayer.h"
+
+namespace bot {
+
+void addLockPlayer(KindPlayers&);
+void addPullThePinPlayer(KindPlayers&);
+void addCorrectDirectionPlayer(KindPlayers&);
+
+void addAllPlayers(KindPlayers& players) {
+    addLockPlayer(players);
+    addPullThePinPlayer(players);
+    addCorrectDirectionPlayer(players);
+}
+
+}  // namespace bot
