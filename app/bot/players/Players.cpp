@@ -6,11 +6,15 @@ namespace bot {
 void addLockPlayer(KindPlayers&);
 void addPullThePinPlayer(KindPlayers&);
 void addCorrectDirectionPlayer(KindPlayers&);
+void addMazePlayer(KindPlayers&);
+void addChargeThePhonePlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
     addLockPlayer(players);
     addPullThePinPlayer(players);
     addCorrectDirectionPlayer(players);
+    addMazePlayer(players);
+    addChargeThePhonePlayer(players);
 }
 
 }  // namespace bot

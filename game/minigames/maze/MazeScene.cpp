@@ -38,6 +38,8 @@ constexpr Color kFloor = Color::rgb(0xFFF4DC);
 const char* const kBall = "\xF0\x9F\x98\x8A";  // smiling face
 const char* const kGoal = "\xF0\x9F\x8F\x86";  // trophy
 
+float cellSize(const MazeGrid& g) { return std::min(kBoardWidth / float(g.columns()), kBoardHeight / float(g.lines())); }
+
 struct Board {
     const MazeGrid& grid;
     float cell;
@@ -104,7 +106,7 @@ void buildBall(World& w, GameObject& maze, const Board& b) {
 GameObject& buildLayout(World& w, GameObject& root, const MazeGrid& g) {
     auto& maze = placeChild(w, root, "Maze " + g.name, {});
     maze.setActive(false);
-    Board b{g, std::min(kBoardWidth / float(g.columns()), kBoardHeight / float(g.lines()))};
+    Board b{g, cellSize(g)};
     auto& floor = placeChild(w, maze, "Floor", {0, kBoardCentreY, 0});
     paintSprite(floor, Sprite::roundedRect({float(g.columns()) * b.cell, float(g.lines()) * b.cell}, b.cell * 0.3f), kFloor, 1);
     buildWalls(w, maze, b);
@@ -124,6 +126,10 @@ GameObject& buildMaze(World& w, const MazeGrids& mazes) {
     auto& set = root.addComponent<RandomSet>();
     for (auto& g : mazes.mazes) set.sets.push_back(buildLayout(w, root, g).handle());
     return root;
+}
+
+Vec3 mazeCellCentre(const MazeGrid& grid, int column, int line) {
+    return Board{grid, cellSize(grid)}.centre(float(column), float(line));
 }
 
 int shownMaze(const GameObject& root) {
