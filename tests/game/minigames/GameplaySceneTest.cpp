@@ -11,8 +11,10 @@
 #include "game/audio/SoundManager.h"
 #include "game/boot/Scenes.h"
 #include "game/flow/Static.h"
+#include "game/minigames/chargethephone/ChargeThePhoneScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "tests/game/flow/FlowFakes.h"
 #include "tests/support/TestWorld.h"
@@ -26,7 +28,8 @@ struct KindAtLevel {
 
 class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
 
-// The shipped rotation plays PullThePin at level 1, Lock at 3, CorrectDirection at 5.
+// The shipped rotation plays PullThePin at level 1, Lock at 3, ChargeThePhone at 5, Maze at 7,
+// CorrectDirection at 9.
 TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
     fakes.progress->level = GetParam().level;
@@ -34,6 +37,8 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     game::registerLockPattern(world());
     game::registerPullThePin(world());
     game::registerCorrectDirection(world());
+    game::registerChargeThePhone(world());
+    game::registerMaze(world());
     game::registerGameScenes(world());
     world().scenes().loadSceneAsync(game::scenes::kInitialization);
     eng::Scene* gameplay = nullptr;
@@ -42,7 +47,8 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
         gameplay = world().scenes().getSceneByName(game::scenes::kGameplay);
     }
     ASSERT_NE(gameplay, nullptr);
-    for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot}) {
+    for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot, game::kChargeThePhoneRoot,
+                             game::kMazeRoot}) {
         eng::GameObject* root = nullptr;
         for (auto* o : gameplay->rootObjects())
             if (o->name() == name) root = o;
@@ -61,6 +67,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
 
 INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
                          ::testing::Values(KindAtLevel{1, game::kPullThePinRoot}, KindAtLevel{3, game::kLockPatternRoot},
-                                           KindAtLevel{5, game::kCorrectDirectionRoot}));
+                                           KindAtLevel{5, game::kChargeThePhoneRoot}, KindAtLevel{7, game::kMazeRoot},
+                                           KindAtLevel{9, game::kCorrectDirectionRoot}));
 
 }  // namespace
