@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bench/BareSdlLoop.h"
+#include "bench/ChatBench.h"
 #include "bench/EngineBench.h"
 #include "bench/Harness.h"
 #include "bench/RenderBench.h"
@@ -24,6 +25,7 @@ int main() {
 
     bench::report(bench::engineUpdateFrame(), bare, 0, 500);
     bench::report(bench::renderFrame(), bare, 3.0);
+    bench::report(bench::chatFrame(), bare, 3.0);
     bench::reportPullThePin(bench::pullThePinFrame());
     bench::report(bench::gameplayReload(), bare, 0, 5000);
     return 0;

@@ -2,6 +2,12 @@
 
 #include <functional>
 
+#include "game/chat/CharacterCatalogue.h"
+#include "game/chat/ConversationCatalogue.h"
+#include "game/chat/ConversationCheck.h"
+#include "game/chat/ConversationFile.h"
+#include "game/chat/MessengerScene.h"
+#include "engine/platform/AssetFile.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/chargethephone/ChargeMazes.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
@@ -18,6 +24,30 @@ using Loader = std::function<std::string(const std::string& path)>;  // "" when 
 void check(ContentReport& r, const std::string& folder, const std::string& file, const Loader& load) {
     r.checked.push_back(file);
     if (std::string e = load(folder + "/" + file); !e.empty()) r.errors.push_back(std::move(e));
+}
+
+// Every conversation of the index, each file read and its graph checked against the
+// avatar list of characters.json.
+void checkConversations(ContentReport& r, const std::string& folder) {
+    std::string error, index = folder + "/" + ConversationCatalogue::kIndexFile;
+    r.checked.push_back(ConversationCatalogue::kIndexFile);
+    auto names = ConversationCatalogue::ReadIndex(index, error);
+    if (!names) return r.errors.push_back(error);
+    auto characters = CharacterCatalogue::Load(folder + "/" + ConversationCatalogue::kCharactersFile, error);
+    int avatars = characters ? int(characters->avatars.size()) : 0;
+    for (const auto& name : *names) {
+        std::string path = folderOf(index) + "/" + name;
+        r.checked.push_back("conversations/" + name);
+        std::string why;
+        auto text = eng::readAssetFile(path, why);
+        auto c = text ? parseConversation(*text, path, why) : std::nullopt;
+        if (!c) {
+            r.errors.push_back(why);
+            continue;
+        }
+        for (auto& issue : checkConversation(*c, avatars, kMessengerReplyButtons))
+            (issue.error ? r.errors : r.warnings).push_back(std::move(issue.message));
+    }
 }
 
 }  // namespace
@@ -50,6 +80,12 @@ ContentReport checkContent(const std::string& folder) {
         ChargeMazes::Load(p, e);
         return e;
     });
+    check(r, folder, "characters.json", [](const std::string& p) {
+        std::string e;
+        CharacterCatalogue::Load(p, e);
+        return e;
+    });
+    checkConversations(r, folder);
     return r;
 }
 

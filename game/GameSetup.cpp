@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "game/boot/Scenes.h"
+#include "game/chat/MessengerScene.h"
 #include "game/minigames/chargethephone/ChargeThePhoneScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void registerGame(eng::World& world) {
     registerGameScenes(world);
+    registerMessenger(world);
     registerLockPattern(world);
     registerPullThePin(world);
     registerCorrectDirection(world);

@@ -29,6 +29,7 @@ std::string jsonTypeName(const nlohmann::json& v);
 template <class T>
 std::optional<T> readContent(const std::string& path, std::string& error,
                              const std::function<T(const nlohmann::json&, const std::string&)>& read);
+// The parsed document (eng::parseJsonText: every parser failure caught, the place named).
 std::optional<nlohmann::json> parseContent(const std::string& path, std::string& error);
 
 // The entries of the array `key` in `doc` (which lies at `within`, "" for the document):
