@@ -14,6 +14,7 @@
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/maze/MazeGrids.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
+#include "game/minigames/suitcase/SuitcaseSet.h"
 
 namespace game {
 
@@ -78,6 +79,11 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/chargethephone.json", [](const std::string& p) {
         std::string e;
         ChargeMazes::Load(p, e);
+        return e;
+    });
+    check(r, folder, "minigames/suitcase.json", [](const std::string& p) {
+        std::string e;
+        SuitcaseSet::Load(p, e);
         return e;
     });
     check(r, folder, "characters.json", [](const std::string& p) {

@@ -7,6 +7,7 @@
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
+#include "game/minigames/suitcase/SuitcaseScene.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void registerGame(eng::World& world) {
     registerCorrectDirection(world);
     registerMaze(world);
     registerChargeThePhone(world);
+    registerSuitcase(world);
 }
 
 }  // namespace game

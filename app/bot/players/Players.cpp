@@ -8,6 +8,7 @@ void addPullThePinPlayer(KindPlayers&);
 void addCorrectDirectionPlayer(KindPlayers&);
 void addMazePlayer(KindPlayers&);
 void addChargeThePhonePlayer(KindPlayers&);
+void addSuitcasePlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
     addLockPlayer(players);
@@ -15,6 +16,7 @@ void addAllPlayers(KindPlayers& players) {
     addCorrectDirectionPlayer(players);
     addMazePlayer(players);
     addChargeThePhonePlayer(players);
+    addSuitcasePlayer(players);
 }
 
 }  // namespace bot
