@@ -16,6 +16,7 @@
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
+#include "game/minigames/suitcase/SuitcaseScene.h"
 #include "tests/game/flow/FlowFakes.h"
 #include "tests/support/TestWorld.h"
 
@@ -28,8 +29,8 @@ struct KindAtLevel {
 
 class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
 
-// The shipped rotation plays PullThePin at level 1, Lock at 3, ChargeThePhone at 5, Maze at 7,
-// CorrectDirection at 9.
+// The shipped rotation plays PullThePin at level 1, Lock at 3, ChargeThePhone at 5, SuitCase at 7,
+// Maze at 9, CorrectDirection at 11.
 TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
     fakes.progress->level = GetParam().level;
@@ -39,6 +40,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     game::registerCorrectDirection(world());
     game::registerChargeThePhone(world());
     game::registerMaze(world());
+    game::registerSuitcase(world());
     game::registerGameScenes(world());
     world().scenes().loadSceneAsync(game::scenes::kInitialization);
     eng::Scene* gameplay = nullptr;
@@ -48,7 +50,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     }
     ASSERT_NE(gameplay, nullptr);
     for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot, game::kChargeThePhoneRoot,
-                             game::kMazeRoot}) {
+                             game::kMazeRoot, game::kSuitcaseRoot}) {
         eng::GameObject* root = nullptr;
         for (auto* o : gameplay->rootObjects())
             if (o->name() == name) root = o;
@@ -67,7 +69,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
 
 INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
                          ::testing::Values(KindAtLevel{1, game::kPullThePinRoot}, KindAtLevel{3, game::kLockPatternRoot},
-                                           KindAtLevel{5, game::kChargeThePhoneRoot}, KindAtLevel{7, game::kMazeRoot},
-                                           KindAtLevel{9, game::kCorrectDirectionRoot}));
+                                           KindAtLevel{5, game::kChargeThePhoneRoot}, KindAtLevel{7, game::kSuitcaseRoot},
+                                           KindAtLevel{9, game::kMazeRoot}, KindAtLevel{11, game::kCorrectDirectionRoot}));
 
 }  // namespace

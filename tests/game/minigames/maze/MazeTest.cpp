@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bad, MazeFileTest,
     ::testing::Values(
         BadMaze{"NotJson", "{\"mazes\": [", "not valid JSON"},
-        BadMaze{"HugeNumber", "{\"mazes\": 1e400}", "document"},
+        BadMaze{"HugeNumber", "{\"mazes\": 1e400}", "not valid JSON"},
         BadMaze{"Empty", "{\"mazes\": []}", "mazes: must not be empty"},
         BadMaze{"UnknownKey", "{\"mazes\":[{\"name\":\"m\",\"rows\":[],\"swipes\":\"R\",\"colour\":1}]}", "colour: unknown key"},
         BadMaze{"Ragged", MAZE("\"#####\",\"#SG#\",\"#####\"", "R"), "rows[1]: every row"},
