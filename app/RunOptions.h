@@ -32,6 +32,7 @@ struct RunOptions {
     int botLevels = 100;
     int loseEvery = 0;
     std::vector<std::string> kinds;  // dispatch starts only these kinds
+    std::string audioOut;          // headless: the mix as a WAV file
 };
 
 // Parses argv; returns nothing (after printing help or an error) when the program should

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/AudioBench.h"
 #include "bench/BareSdlLoop.h"
 #include "bench/ChatBench.h"
 #include "bench/EngineBench.h"
@@ -28,5 +29,6 @@ int main() {
     bench::report(bench::chatFrame(), bare, 3.0);
     bench::reportPullThePin(bench::pullThePinFrame());
     bench::report(bench::gameplayReload(), bare, 0, 5000);
+    bench::reportAudioMix();
     return 0;
 }

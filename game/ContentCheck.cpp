@@ -2,6 +2,11 @@
 
 #include <functional>
 
+#include "engine/data/JsonFile.h"
+#include "engine/sdk/DeployConfig.h"
+#include "engine/sdk/LocalRemoteConfig.h"
+#include "engine/sdk/SdkSettings.h"
+#include "game/audio/SoundTable.h"
 #include "game/chat/CharacterCatalogue.h"
 #include "game/chat/ConversationCatalogue.h"
 #include "game/chat/ConversationCheck.h"
@@ -15,6 +20,10 @@
 #include "game/minigames/maze/MazeGrids.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
 #include "game/minigames/suitcase/SuitcaseSet.h"
+#include "game/puzzles/appplace/HomeScreenLayout.h"
+#include "game/puzzles/cleanpicture/CleanPictureLayout.h"
+#include "game/puzzles/deletespam/InboxLayout.h"
+#include "game/puzzles/memorize/MemorizeLayout.h"
 
 namespace game {
 
@@ -25,6 +34,29 @@ using Loader = std::function<std::string(const std::string& path)>;  // "" when 
 void check(ContentReport& r, const std::string& folder, const std::string& file, const Loader& load) {
     r.checked.push_back(file);
     if (std::string e = load(folder + "/" + file); !e.empty()) r.errors.push_back(std::move(e));
+}
+
+// A designer file read by Content::Load(path, error).
+template <class Content>
+void checkFile(ContentReport& r, const std::string& folder, const std::string& file) {
+    check(r, folder, file, [](const std::string& p) {
+        std::string e;
+        Content::Load(p, e);
+        return e;
+    });
+}
+
+// A settings file of the vendor stand-ins read by `fromJson`; a missing file is an error here.
+template <class Read>
+std::string settingsError(const std::string& path, Read fromJson) {
+    nlohmann::json json;
+    std::string e;
+    switch (eng::readJsonFile(path, json, e)) {
+        case eng::JsonFileStatus::Missing: return path + ": missing";
+        case eng::JsonFileStatus::Invalid: return e;
+        case eng::JsonFileStatus::Ok: fromJson(json, path, e); return e;
+    }
+    return e;
 }
 
 // Every conversation of the index, each file read and its graph checked against the
@@ -56,42 +88,34 @@ void checkConversations(ContentReport& r, const std::string& folder) {
 ContentReport checkContent(const std::string& folder) {
     ContentReport r;
     check(r, folder, "levels.json", [](const std::string& p) { return loadLevelCatalogueFile(p).error; });
-    check(r, folder, "minigames/lock.json", [](const std::string& p) {
-        std::string e;
-        LockPatterns::Load(p, e);
-        return e;
+    checkFile<LockPatterns>(r, folder, "minigames/lock.json");
+    checkFile<PinPuzzles>(r, folder, "minigames/pullpin.json");
+    checkFile<CorrectDirectionContent>(r, folder, "minigames/correctdirection.json");
+    checkFile<MazeGrids>(r, folder, "minigames/maze.json");
+    checkFile<ChargeMazes>(r, folder, "minigames/chargethephone.json");
+    checkFile<SuitcaseSet>(r, folder, "minigames/suitcase.json");
+    checkFile<SoundTable>(r, folder, SoundTable::kFile);
+    checkFile<CharacterCatalogue>(r, folder, "characters.json");
+    check(r, folder, "sdk-settings.json", [](const std::string& p) {
+        return settingsError(p, [](const nlohmann::json& j, const std::string& f, std::string& e) {
+            eng::sdk::SdkSettings::fromJson(j, f, {}, e);
+        });
     });
-    check(r, folder, "minigames/pullpin.json", [](const std::string& p) {
-        std::string e;
-        PinPuzzles::Load(p, e);
-        return e;
+    check(r, folder, "deploy.json", [](const std::string& p) {
+        return settingsError(p, [](const nlohmann::json& j, const std::string& f, std::string& e) {
+            eng::sdk::DeployConfig::fromJson(j, f, e);
+        });
     });
-    check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
+    check(r, folder, "remote-config.json", [](const std::string& p) {
         std::string e;
-        CorrectDirectionContent::Load(p, e);
-        return e;
-    });
-    check(r, folder, "minigames/maze.json", [](const std::string& p) {
-        std::string e;
-        MazeGrids::Load(p, e);
-        return e;
-    });
-    check(r, folder, "minigames/chargethephone.json", [](const std::string& p) {
-        std::string e;
-        ChargeMazes::Load(p, e);
-        return e;
-    });
-    check(r, folder, "minigames/suitcase.json", [](const std::string& p) {
-        std::string e;
-        SuitcaseSet::Load(p, e);
-        return e;
-    });
-    check(r, folder, "characters.json", [](const std::string& p) {
-        std::string e;
-        CharacterCatalogue::Load(p, e);
+        eng::sdk::LocalRemoteConfig::readValuesFile(p, e);
         return e;
     });
     checkConversations(r, folder);
+    checkFile<puzzles::MemorizeLayout>(r, folder, "puzzles/memorize.json");
+    checkFile<puzzles::CleanPictureLayout>(r, folder, "puzzles/cleanpicture.json");
+    checkFile<puzzles::InboxLayout>(r, folder, "puzzles/deletespam.json");
+    checkFile<puzzles::HomeScreenLayout>(r, folder, "puzzles/appplace.json");
     return r;
 }
 

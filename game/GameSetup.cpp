@@ -8,6 +8,10 @@
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "game/minigames/suitcase/SuitcaseScene.h"
+#include "game/puzzles/appplace/AppPlaceScene.h"
+#include "game/puzzles/cleanpicture/CleanPictureScene.h"
+#include "game/puzzles/deletespam/DeleteSpamScene.h"
+#include "game/puzzles/memorize/MemorizeScene.h"
 
 namespace game {
 
@@ -20,6 +24,10 @@ void registerGame(eng::World& world) {
     registerMaze(world);
     registerChargeThePhone(world);
     registerSuitcase(world);
+    puzzles::registerMemorize(world);
+    puzzles::registerCleanPicture(world);
+    puzzles::registerDeleteSpam(world);
+    puzzles::registerAppPlace(world);
 }
 
 }  // namespace game

@@ -29,8 +29,8 @@ struct KindAtLevel {
 
 class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
 
-// The shipped rotation plays PullThePin at level 1, Lock at 3, ChargeThePhone at 5, SuitCase at 7,
-// Maze at 9, CorrectDirection at 11.
+// The shipped rotation plays PullThePin at level 5, Lock at 7, ChargeThePhone at 9, SuitCase at 15,
+// Maze at 17, CorrectDirection at 19.
 TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
     fakes.progress->level = GetParam().level;
@@ -68,8 +68,8 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
-                         ::testing::Values(KindAtLevel{1, game::kPullThePinRoot}, KindAtLevel{3, game::kLockPatternRoot},
-                                           KindAtLevel{5, game::kChargeThePhoneRoot}, KindAtLevel{7, game::kSuitcaseRoot},
-                                           KindAtLevel{9, game::kMazeRoot}, KindAtLevel{11, game::kCorrectDirectionRoot}));
+                         ::testing::Values(KindAtLevel{5, game::kPullThePinRoot}, KindAtLevel{7, game::kLockPatternRoot},
+                                           KindAtLevel{9, game::kChargeThePhoneRoot}, KindAtLevel{15, game::kSuitcaseRoot},
+                                           KindAtLevel{17, game::kMazeRoot}, KindAtLevel{19, game::kCorrectDirectionRoot}));
 
 }  // namespace
