@@ -173,7 +173,8 @@ int run(const RunOptions& o) {
     FramePacer pacer;
     // Headless, a frame is drawn only when a screenshot needs it (or every one with --draw).
     bool drawAll = !o.headless || o.draw;
-    while (!world.quitRequested() && !eng::quitSignalled() && !limitReached(o, world) && !(botRun && botRun->bot().finished())) {
+    while (!world.quitRequested() && !eng::quitSignalled() && !limitReached(o, world) &&
+           !(botRun && botRun->bot().finished())) {
         if (windowInput) windowInput->pump();
         if (script) script->feed(world.clock().realtimeSinceStartup(), world.input());
         if (botRun) botRun->bot().beforeFrame();
@@ -183,9 +184,9 @@ int run(const RunOptions& o) {
         shots.take(world.clock().realtimeSinceStartup(), *display);
         if (!o.headless) pacer.wait(world.scenes().targetFrameRate());
     }
-    if (eng::quitSignalled()) eng::log::info("Quit signal: the run ends as when the app is closed");
     int exitCode = botRun ? botRun->finish() : 0;
     botRun.reset();
+    if (eng::quitSignalled()) eng::log::info("Quit signal: the run ends as when the app is closed");
     world.notifyQuit();
     sdkLayer.reset();  // it leaves the render system, which the shutdown destroys
     world.shutdown();

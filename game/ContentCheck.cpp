@@ -14,9 +14,12 @@
 #include "game/chat/MessengerScene.h"
 #include "engine/platform/AssetFile.h"
 #include "game/flow/LevelCatalogue.h"
+#include "game/minigames/chargethephone/ChargeMazes.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
+#include "game/minigames/maze/MazeGrids.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
+#include "game/minigames/suitcase/SuitcaseSet.h"
 #include "game/puzzles/appplace/HomeScreenLayout.h"
 #include "game/puzzles/cleanpicture/CleanPictureLayout.h"
 #include "game/puzzles/deletespam/InboxLayout.h"
@@ -88,6 +91,9 @@ ContentReport checkContent(const std::string& folder) {
     checkFile<LockPatterns>(r, folder, "minigames/lock.json");
     checkFile<PinPuzzles>(r, folder, "minigames/pullpin.json");
     checkFile<CorrectDirectionContent>(r, folder, "minigames/correctdirection.json");
+    checkFile<MazeGrids>(r, folder, "minigames/maze.json");
+    checkFile<ChargeMazes>(r, folder, "minigames/chargethephone.json");
+    checkFile<SuitcaseSet>(r, folder, "minigames/suitcase.json");
     checkFile<SoundTable>(r, folder, SoundTable::kFile);
     checkFile<CharacterCatalogue>(r, folder, "characters.json");
     check(r, folder, "sdk-settings.json", [](const std::string& p) {

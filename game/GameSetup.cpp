@@ -2,9 +2,12 @@
 
 #include "game/boot/Scenes.h"
 #include "game/chat/MessengerScene.h"
+#include "game/minigames/chargethephone/ChargeThePhoneScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
+#include "game/minigames/suitcase/SuitcaseScene.h"
 #include "game/puzzles/appplace/AppPlaceScene.h"
 #include "game/puzzles/choosename/ChooseNameScene.h"
 #include "game/puzzles/cleanpicture/CleanPictureScene.h"
@@ -19,6 +22,9 @@ void registerGame(eng::World& world) {
     registerLockPattern(world);
     registerPullThePin(world);
     registerCorrectDirection(world);
+    registerMaze(world);
+    registerChargeThePhone(world);
+    registerSuitcase(world);
     puzzles::registerMemorize(world);
     puzzles::registerChooseName(world);
     puzzles::registerCleanPicture(world);

@@ -12,6 +12,9 @@ void addChooseNamePlayer(KindPlayers&);
 void addCleanPicturePlayer(KindPlayers&);
 void addDeleteSpamPlayer(KindPlayers&);
 void addAppPlacePlayer(KindPlayers&);
+void addMazePlayer(KindPlayers&);
+void addChargeThePhonePlayer(KindPlayers&);
+void addSuitcasePlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
     addChatPlayer(players);
@@ -23,6 +26,9 @@ void addAllPlayers(KindPlayers& players) {
     addCleanPicturePlayer(players);
     addDeleteSpamPlayer(players);
     addAppPlacePlayer(players);
+    addMazePlayer(players);
+    addChargeThePhonePlayer(players);
+    addSuitcasePlayer(players);
 }
 
 }  // namespace bot

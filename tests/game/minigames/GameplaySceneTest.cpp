@@ -11,9 +11,12 @@
 #include "game/audio/SoundManager.h"
 #include "game/boot/Scenes.h"
 #include "game/flow/Static.h"
+#include "game/minigames/chargethephone/ChargeThePhoneScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
+#include "game/minigames/suitcase/SuitcaseScene.h"
 #include "tests/game/flow/FlowFakes.h"
 #include "tests/support/TestWorld.h"
 
@@ -26,7 +29,8 @@ struct KindAtLevel {
 
 class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
 
-// The shipped rotation plays PullThePin at level 7, Lock at 9, CorrectDirection at 15.
+// The shipped rotation plays PullThePin at level 7, Lock at 9, ChargeThePhone at 11, SuitCase at 17,
+// Maze at 19, CorrectDirection at 21.
 TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
     fakes.progress->level = GetParam().level;
@@ -34,6 +38,9 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     game::registerLockPattern(world());
     game::registerPullThePin(world());
     game::registerCorrectDirection(world());
+    game::registerChargeThePhone(world());
+    game::registerMaze(world());
+    game::registerSuitcase(world());
     game::registerGameScenes(world());
     world().scenes().loadSceneAsync(game::scenes::kInitialization);
     eng::Scene* gameplay = nullptr;
@@ -42,7 +49,8 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
         gameplay = world().scenes().getSceneByName(game::scenes::kGameplay);
     }
     ASSERT_NE(gameplay, nullptr);
-    for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot}) {
+    for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot, game::kChargeThePhoneRoot,
+                             game::kMazeRoot, game::kSuitcaseRoot}) {
         eng::GameObject* root = nullptr;
         for (auto* o : gameplay->rootObjects())
             if (o->name() == name) root = o;
@@ -61,6 +69,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
 
 INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
                          ::testing::Values(KindAtLevel{7, game::kPullThePinRoot}, KindAtLevel{9, game::kLockPatternRoot},
-                                           KindAtLevel{15, game::kCorrectDirectionRoot}));
+                                           KindAtLevel{11, game::kChargeThePhoneRoot}, KindAtLevel{17, game::kSuitcaseRoot},
+                                           KindAtLevel{19, game::kMazeRoot}, KindAtLevel{21, game::kCorrectDirectionRoot}));
 
 }  // namespace
