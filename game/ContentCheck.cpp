@@ -6,6 +6,7 @@
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
+#include "game/notifications/NotificationConfig.h"
 
 namespace game {
 
@@ -36,6 +37,11 @@ ContentReport checkContent(const std::string& folder) {
     check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
         std::string e;
         CorrectDirectionContent::Load(p, e);
+        return e;
+    });
+    check(r, folder, "notifications.json", [](const std::string& p) {
+        std::string e;
+        NotificationConfig::Load(p, e);
         return e;
     });
     return r;

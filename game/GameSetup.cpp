@@ -4,6 +4,7 @@
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
+#include "game/services/ServicesTemplate.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void registerGame(eng::World& world) {
     registerLockPattern(world);
     registerPullThePin(world);
     registerCorrectDirection(world);
+    registerServices(world);  // the "Services" object, before the first scene loads
 }
 
 }  // namespace game
