@@ -1,9 +1,26 @@
 #include "app/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 
 namespace app {
+
+namespace {
+
+// "YYYY-MM-DDTHH:MM:SS", a real calendar time, nothing after it.
+std::optional<eng::DateTime> localTimeOption(const std::string& text) {
+    eng::DateTime d;
+    char tail = 0;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &d.year, &d.month, &d.day, &d.hour,
+                                         &d.minute, &d.second, &tail) != 6)
+        return std::nullopt;
+    auto ymd = std::chrono::year{d.year} / std::chrono::month(unsigned(d.month)) / std::chrono::day(unsigned(d.day));
+    if (!ymd.ok() || d.year < 1971 || d.year > 2999 || d.hour > 23 || d.minute > 59 || d.second > 59) return std::nullopt;
+    return d;
+}
+
+}  // namespace
 
 std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     RunOptions o;
@@ -26,6 +43,11 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_flag("--cheats", o.cheats, "Show the cheat panel");
     cli.add_flag("--stand-in-levels", o.standInLevels,
                  "Play every level as a stand-in card (skip or lose); headless runs press it themselves");
+    std::string wallClock;
+    cli.add_option("--wall-clock", wallClock,
+                   "Headless: start the wall clock at this local time, e.g. 2026-03-27T09:30:00 (zone from TZ)");
+    cli.add_flag("--list-notifications", o.listNotifications,
+                 "Print the reminders pending in the data folder (local date and time, title, text) and exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -37,6 +59,14 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
                      shotTimes.size());
         exitCode = 2;
         return std::nullopt;
+    }
+    if (!wallClock.empty()) {
+        o.wallClock = localTimeOption(wallClock);
+        if (!o.wallClock || !o.headless) {
+            std::fprintf(stderr, "--wall-clock needs --headless and a local time like 2026-03-27T09:30:00\n");
+            exitCode = 2;
+            return std::nullopt;
+        }
     }
     for (std::size_t i = 0; i < shotFiles.size(); ++i) o.shots.push_back({shotFiles[i], shotTimes[i]});
     if (f->count()) o.frames = frames;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/WallClock.h"
+
 namespace app {
 
 struct Shot {
@@ -25,6 +27,8 @@ struct RunOptions {
     std::vector<Shot> shots;
     bool cheats = false;
     bool standInLevels = false;    // every level a stand-in card
+    std::optional<eng::DateTime> wallClock;  // headless: the local time the virtual wall clock starts at
+    bool listNotifications = false;  // print the pending reminders of the data folder and exit
 };
 
 // Parses argv; returns nothing (after printing help or an error) when the program should

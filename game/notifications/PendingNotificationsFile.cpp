@@ -135,13 +135,15 @@ std::optional<std::vector<PendingNotification>> PendingNotificationsFile::decode
     return out;
 }
 
-std::vector<PendingNotification> PendingNotificationsFile::load() const {
+std::vector<PendingNotification> PendingNotificationsFile::load(bool* damaged) const {
+    if (damaged) *damaged = false;
     if (!files_.IsExists(kFileName)) return {};
     auto read = files_.ReadQuietly(kFileName);
     std::string error = read.ok() ? std::string() : "cannot be read (" + read.error.message() + ")";
     if (read.ok())
         if (auto list = decode(read.value, error)) return *list;
     eng::log::error(files_.FullPath(kFileName) + " " + error + "; starting with no pending notifications");
+    if (damaged) *damaged = true;
     return {};
 }
 

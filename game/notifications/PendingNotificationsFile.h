@@ -35,8 +35,9 @@ public:
     static std::optional<std::vector<PendingNotification>> decode(std::string_view bytes, std::string& error);
 
     explicit PendingNotificationsFile(FileManager files) : files_(std::move(files)) {}
-    // A missing file is an empty list; a damaged one an empty list and one error line.
-    std::vector<PendingNotification> load() const;
+    // A missing file is an empty list; a damaged one an empty list and one error line
+    // (and *damaged set).
+    std::vector<PendingNotification> load(bool* damaged = nullptr) const;
     bool save(const std::vector<PendingNotification>& list) const;
 
 private:
