@@ -18,7 +18,7 @@ JsonFileStatus readJsonFile(const std::string& path, nlohmann::json& out, std::s
     text << in.rdbuf();
     try {
         out = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse_error, and out_of_range for 1e400
         error = path + ": not valid JSON (" + e.what() + ")";
         return JsonFileStatus::Invalid;
     }

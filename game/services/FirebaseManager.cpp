@@ -43,7 +43,7 @@ void FirebaseManager::OnDependencyChecked(eng::sdk::DependencyStatus status) {
 eng::Routine FirebaseManager::I_InitRemoteConfigWhenThere() {
     // The services come up before the first scene; the remote configuration lives in a
     // scene that may not have loaded yet when a quick check answers.
-    co_await eng::WaitUntil{[] { return RemoteConfigControl::Instance() != nullptr; }};
+    while (!RemoteConfigControl::Instance()) co_await eng::NextFrame{};
     RemoteConfigControl::Instance()->Init();
 }
 

@@ -39,7 +39,9 @@ eng::Routine InAppReview::RequestReview() {
     reviewManager->requestReviewFlow([request](std::optional<eng::sdk::ReviewError> e, eng::sdk::ReviewInfo info) {
         *request = {true, std::move(e), info};
     });
-    co_await eng::WaitUntil{[request] { return request->done; }};
+    // Frame by frame rather than WaitUntil: g++ 12 frees a condition's captures twice
+    // when the routine is destroyed while it waits (the object going mid-request).
+    while (!request->done) co_await eng::NextFrame{};
     if (request->error) {
         eng::log::warn("InAppReview: the review request failed (" + request->error->message + "); opening the store page");
         openStorePage();
@@ -51,7 +53,7 @@ eng::Routine InAppReview::RequestReview() {
         launch->done = true;
         launch->error = std::move(e);
     });
-    co_await eng::WaitUntil{[launch] { return launch->done; }};
+    while (!launch->done) co_await eng::NextFrame{};
     playReviewInfo.reset();
     if (launch->error) {
         eng::log::warn("InAppReview: the review prompt failed (" + launch->error->message + "); opening the store page");
