@@ -15,7 +15,7 @@
 #include "game/GameSetup.h"
 #include "game/notifications/PendingNotificationsList.h"
 #include "game/ui/GameOptionsSO.h"
-#include "engine/input/SdlInputBackend.h"
+#include "engine/backend/SdlInputBackend.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/sdk/SdkOverlayLayer.h"
 #include "engine/sdk/SdkServices.h"
