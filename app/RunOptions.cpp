@@ -41,6 +41,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--screenshot", shotFiles, "Write a PNG of the frame at the matching --at");
     cli.add_option("--at", shotTimes, "Seconds at which the matching --screenshot is taken");
     cli.add_flag("--cheats", o.cheats, "Show the cheat panel");
+    cli.add_option("--audio-out", o.audioOut, "Headless: write the mix that would be heard to this WAV file");
     cli.add_flag("--stand-in-levels", o.standInLevels,
                  "Play every level as a stand-in card (skip or lose); headless runs press it themselves");
     std::string wallClock;

@@ -27,6 +27,7 @@ struct RunOptions {
     std::vector<Shot> shots;
     bool cheats = false;
     bool standInLevels = false;    // every level a stand-in card
+    std::string audioOut;          // headless: the mix as a WAV file
     std::optional<eng::DateTime> wallClock;  // headless: the local time the virtual wall clock starts at
     bool listNotifications = false;  // print the pending reminders of the data folder and exit
 };

@@ -10,6 +10,7 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "app/standins/StandIns.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "game/flow/ContentFolder.h"
 #include "game/GameSetup.h"
@@ -126,6 +127,13 @@ int run(const RunOptions& o) {
         if (st.consent.autoAnswer == eng::sdk::FormAnswer::None) st.consent.autoAnswer = eng::sdk::FormAnswer::Consent;
         if (st.fullScreen.autoCloseSeconds < 0) st.fullScreen.autoCloseSeconds = 16;
     }
+    // A window plays on the sound device (silent after one warning when there is none); a
+    // headless run mixes silently, into a WAV file when asked.
+    eng::AudioOptions audio;
+    audio.output = o.headless ? eng::AudioOutput::Silent : eng::AudioOutput::Device;
+    audio.recordTo = o.headless ? o.audioOut : std::string();
+    if (!o.headless && !o.audioOut.empty()) eng::log::warn("--audio-out is for headless runs; the window plays on the device.");
+    eng::AudioSystem::install(world, audio);
     world.addSystem<eng::Physics2DWorld>(&world);
     world.addSystem<eng::EventSystem>(world);
     auto& renderSystem = world.addSystem<eng::RenderSystem>(*display);

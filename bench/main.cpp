@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/AudioBench.h"
 #include "bench/BareSdlLoop.h"
+#include "bench/ChatBench.h"
 #include "bench/EngineBench.h"
 #include "bench/Harness.h"
 #include "bench/RenderBench.h"
@@ -24,7 +26,9 @@ int main() {
 
     bench::report(bench::engineUpdateFrame(), bare, 0, 500);
     bench::report(bench::renderFrame(), bare, 3.0);
+    bench::report(bench::chatFrame(), bare, 3.0);
     bench::reportPullThePin(bench::pullThePinFrame());
     bench::report(bench::gameplayReload(), bare, 0, 5000);
+    bench::reportAudioMix();
     return 0;
 }

@@ -2,11 +2,22 @@
 
 #include <functional>
 
+#include "game/audio/SoundTable.h"
+#include "game/chat/CharacterCatalogue.h"
+#include "game/chat/ConversationCatalogue.h"
+#include "game/chat/ConversationCheck.h"
+#include "game/chat/ConversationFile.h"
+#include "game/chat/MessengerScene.h"
+#include "engine/platform/AssetFile.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
 #include "game/notifications/NotificationConfig.h"
+#include "game/puzzles/appplace/HomeScreenLayout.h"
+#include "game/puzzles/cleanpicture/CleanPictureLayout.h"
+#include "game/puzzles/deletespam/InboxLayout.h"
+#include "game/puzzles/memorize/MemorizeLayout.h"
 
 namespace game {
 
@@ -19,31 +30,56 @@ void check(ContentReport& r, const std::string& folder, const std::string& file,
     if (std::string e = load(folder + "/" + file); !e.empty()) r.errors.push_back(std::move(e));
 }
 
+// A designer file read by Content::Load(path, error).
+template <class Content>
+void checkFile(ContentReport& r, const std::string& folder, const std::string& file) {
+    check(r, folder, file, [](const std::string& p) {
+        std::string e;
+        Content::Load(p, e);
+        return e;
+    });
+}
+
+// Every conversation of the index, each file read and its graph checked against the
+// avatar list of characters.json.
+void checkConversations(ContentReport& r, const std::string& folder) {
+    std::string error, index = folder + "/" + ConversationCatalogue::kIndexFile;
+    r.checked.push_back(ConversationCatalogue::kIndexFile);
+    auto names = ConversationCatalogue::ReadIndex(index, error);
+    if (!names) return r.errors.push_back(error);
+    auto characters = CharacterCatalogue::Load(folder + "/" + ConversationCatalogue::kCharactersFile, error);
+    int avatars = characters ? int(characters->avatars.size()) : 0;
+    for (const auto& name : *names) {
+        std::string path = folderOf(index) + "/" + name;
+        r.checked.push_back("conversations/" + name);
+        std::string why;
+        auto text = eng::readAssetFile(path, why);
+        auto c = text ? parseConversation(*text, path, why) : std::nullopt;
+        if (!c) {
+            r.errors.push_back(why);
+            continue;
+        }
+        for (auto& issue : checkConversation(*c, avatars, kMessengerReplyButtons))
+            (issue.error ? r.errors : r.warnings).push_back(std::move(issue.message));
+    }
+}
+
 }  // namespace
 
 ContentReport checkContent(const std::string& folder) {
     ContentReport r;
     check(r, folder, "levels.json", [](const std::string& p) { return loadLevelCatalogueFile(p).error; });
-    check(r, folder, "minigames/lock.json", [](const std::string& p) {
-        std::string e;
-        LockPatterns::Load(p, e);
-        return e;
-    });
-    check(r, folder, "minigames/pullpin.json", [](const std::string& p) {
-        std::string e;
-        PinPuzzles::Load(p, e);
-        return e;
-    });
-    check(r, folder, "minigames/correctdirection.json", [](const std::string& p) {
-        std::string e;
-        CorrectDirectionContent::Load(p, e);
-        return e;
-    });
-    check(r, folder, "notifications.json", [](const std::string& p) {
-        std::string e;
-        NotificationConfig::Load(p, e);
-        return e;
-    });
+    checkFile<LockPatterns>(r, folder, "minigames/lock.json");
+    checkFile<PinPuzzles>(r, folder, "minigames/pullpin.json");
+    checkFile<CorrectDirectionContent>(r, folder, "minigames/correctdirection.json");
+    checkFile<SoundTable>(r, folder, SoundTable::kFile);
+    checkFile<CharacterCatalogue>(r, folder, "characters.json");
+    checkConversations(r, folder);
+    checkFile<puzzles::MemorizeLayout>(r, folder, "puzzles/memorize.json");
+    checkFile<puzzles::CleanPictureLayout>(r, folder, "puzzles/cleanpicture.json");
+    checkFile<puzzles::InboxLayout>(r, folder, "puzzles/deletespam.json");
+    checkFile<puzzles::HomeScreenLayout>(r, folder, "puzzles/appplace.json");
+    checkFile<NotificationConfig>(r, folder, "notifications.json");
     return r;
 }
 
