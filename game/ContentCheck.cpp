@@ -2,6 +2,10 @@
 
 #include <functional>
 
+#include "engine/data/JsonFile.h"
+#include "engine/sdk/DeployConfig.h"
+#include "engine/sdk/LocalRemoteConfig.h"
+#include "engine/sdk/SdkSettings.h"
 #include "game/audio/SoundTable.h"
 #include "game/chat/CharacterCatalogue.h"
 #include "game/chat/ConversationCatalogue.h"
@@ -40,6 +44,19 @@ void checkFile(ContentReport& r, const std::string& folder, const std::string& f
     });
 }
 
+// A settings file of the vendor stand-ins read by `fromJson`; a missing file is an error here.
+template <class Read>
+std::string settingsError(const std::string& path, Read fromJson) {
+    nlohmann::json json;
+    std::string e;
+    switch (eng::readJsonFile(path, json, e)) {
+        case eng::JsonFileStatus::Missing: return path + ": missing";
+        case eng::JsonFileStatus::Invalid: return e;
+        case eng::JsonFileStatus::Ok: fromJson(json, path, e); return e;
+    }
+    return e;
+}
+
 // Every conversation of the index, each file read and its graph checked against the
 // avatar list of characters.json.
 void checkConversations(ContentReport& r, const std::string& folder) {
@@ -74,6 +91,21 @@ ContentReport checkContent(const std::string& folder) {
     checkFile<CorrectDirectionContent>(r, folder, "minigames/correctdirection.json");
     checkFile<SoundTable>(r, folder, SoundTable::kFile);
     checkFile<CharacterCatalogue>(r, folder, "characters.json");
+    check(r, folder, "sdk-settings.json", [](const std::string& p) {
+        return settingsError(p, [](const nlohmann::json& j, const std::string& f, std::string& e) {
+            eng::sdk::SdkSettings::fromJson(j, f, {}, e);
+        });
+    });
+    check(r, folder, "deploy.json", [](const std::string& p) {
+        return settingsError(p, [](const nlohmann::json& j, const std::string& f, std::string& e) {
+            eng::sdk::DeployConfig::fromJson(j, f, e);
+        });
+    });
+    check(r, folder, "remote-config.json", [](const std::string& p) {
+        std::string e;
+        eng::sdk::LocalRemoteConfig::readValuesFile(p, e);
+        return e;
+    });
     checkConversations(r, folder);
     checkFile<puzzles::MemorizeLayout>(r, folder, "puzzles/memorize.json");
     checkFile<puzzles::CleanPictureLayout>(r, folder, "puzzles/cleanpicture.json");
