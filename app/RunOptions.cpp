@@ -1,6 +1,7 @@
 #include "app/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -8,6 +9,19 @@
 namespace app {
 
 namespace {
+
+// "YYYY-MM-DDTHH:MM:SS", a real calendar time, nothing after it.
+std::optional<eng::DateTime> localTimeOption(const std::string& text) {
+    eng::DateTime d;
+    char tail = 0;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &d.year, &d.month, &d.day, &d.hour,
+                                         &d.minute, &d.second, &tail) != 6)
+        return std::nullopt;
+    auto ymd = std::chrono::year{d.year} / std::chrono::month(unsigned(d.month)) / std::chrono::day(unsigned(d.day));
+    if (!ymd.ok() || d.year < 1971 || d.year > 2999 || d.hour > 23 || d.minute > 59 || d.second > 59) return std::nullopt;
+    return d;
+}
+
 // CLI11's PositiveNumber lets "nan" through (every comparison with it is false).
 const CLI::Validator kFinitePositive(
     [](std::string& text) -> std::string {
@@ -51,6 +65,11 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--lose-every", o.loseEvery, "Bot: lose every K-th level on purpose (0: never)")->check(CLI::NonNegativeNumber);
     cli.add_option("--kind", o.kinds, "Bot: start only these level kinds (e.g. PullThePin Lock)");
     cli.add_flag("--window", window, "Bot: play in a window instead of headless");
+    std::string wallClock;
+    cli.add_option("--wall-clock", wallClock,
+                   "Headless: start the wall clock at this local time, e.g. 2026-03-27T09:30:00 (zone from TZ)");
+    cli.add_flag("--list-notifications", o.listNotifications,
+                 "Print the reminders pending in the data folder (local date and time, title, text) and exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -62,6 +81,14 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
                      shotTimes.size());
         exitCode = 2;
         return std::nullopt;
+    }
+    if (!wallClock.empty()) {
+        o.wallClock = localTimeOption(wallClock);
+        if (!o.wallClock || !o.headless) {
+            std::fprintf(stderr, "--wall-clock needs --headless and a local time like 2026-03-27T09:30:00\n");
+            exitCode = 2;
+            return std::nullopt;
+        }
     }
     for (std::size_t i = 0; i < shotFiles.size(); ++i) o.shots.push_back({shotFiles[i], shotTimes[i]});
     if (o.bot && !window) o.headless = true;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/WallClock.h"
+
 namespace app {
 
 struct Shot {
@@ -33,6 +35,8 @@ struct RunOptions {
     int botLevels = 100;
     int loseEvery = 10;  // bot: every tenth level lost on purpose unless told otherwise
     std::vector<std::string> kinds;  // dispatch starts only these kinds
+    std::optional<eng::DateTime> wallClock;  // headless: the local time the virtual wall clock starts at
+    bool listNotifications = false;  // print the pending reminders of the data folder and exit
 };
 
 // Parses argv; returns nothing (after printing help or an error) when the program should

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "game/flow/ContentFolder.h"
 #include "game/GameSetup.h"
+#include "game/notifications/PendingNotificationsList.h"
 #include "game/ui/GameOptionsSO.h"
 #include "engine/backend/SdlInputBackend.h"
 #include "engine/physics2d/Physics2DWorld.h"
@@ -83,6 +84,7 @@ private:
 int run(const RunOptions& o) {
     std::string dataDir = o.dataDir.empty() ? eng::DataFolder::defaultPath() : o.dataDir;
     if (!eng::DataFolder::ensure(dataDir)) return 1;
+    if (o.listNotifications) return game::printPendingNotifications(dataDir, eng::TimeZone::environment());
     eng::log::openLogFile(dataDir + "/log.txt");
 
     std::optional<eng::InputScript> script;
@@ -110,6 +112,14 @@ int run(const RunOptions& o) {
     eng::World world(o.seed);
     world.setPlatform(std::make_unique<eng::Platform>(dataDir));
     if (o.headless) world.setWallClock(eng::WallClock::fixed(eng::WallClock::fromUtc(2026, 1, 5, 9, 0, 0)));
+    if (o.wallClock) {
+        // A phone's clock: the given local time in the zone of the environment (TZ).
+        const eng::DateTime& t = *o.wallClock;
+        eng::WallClock clock = eng::WallClock::fixed({});
+        clock.setZone(eng::TimeZone::environment());
+        clock.set(clock.fromLocal(t.year, t.month, t.day, t.hour, t.minute, t.second));
+        world.setWallClock(clock);
+    }
 
     // The standard systems, in frame order within each phase. The vendor services come
     // first so that their overlays see a press before the game does.

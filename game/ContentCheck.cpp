@@ -20,6 +20,7 @@
 #include "game/minigames/maze/MazeGrids.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
 #include "game/minigames/suitcase/SuitcaseSet.h"
+#include "game/notifications/NotificationConfig.h"
 #include "game/puzzles/appplace/HomeScreenLayout.h"
 #include "game/puzzles/cleanpicture/CleanPictureLayout.h"
 #include "game/puzzles/deletespam/InboxLayout.h"
@@ -116,6 +117,7 @@ ContentReport checkContent(const std::string& folder) {
     checkFile<puzzles::CleanPictureLayout>(r, folder, "puzzles/cleanpicture.json");
     checkFile<puzzles::InboxLayout>(r, folder, "puzzles/deletespam.json");
     checkFile<puzzles::HomeScreenLayout>(r, folder, "puzzles/appplace.json");
+    checkFile<NotificationConfig>(r, folder, "notifications.json");
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "game/minigames/suitcase/SuitcaseScene.h"
+#include "game/services/ServicesTemplate.h"
 #include "game/puzzles/appplace/AppPlaceScene.h"
 #include "game/puzzles/choosename/ChooseNameScene.h"
 #include "game/puzzles/cleanpicture/CleanPictureScene.h"
@@ -25,6 +26,7 @@ void registerGame(eng::World& world) {
     registerMaze(world);
     registerChargeThePhone(world);
     registerSuitcase(world);
+    registerServices(world);  // the "Services" object, before the first scene loads
     puzzles::registerMemorize(world);
     puzzles::registerChooseName(world);
     puzzles::registerCleanPicture(world);

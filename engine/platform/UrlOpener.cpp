@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 
 extern char** environ;
 
@@ -33,6 +34,11 @@ bool UrlOpener::isWebUrl(std::string_view url) {
         auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7F;
     });
+}
+
+bool UrlOpener::isStoreUrl(std::string_view url) {
+    constexpr std::string_view kPrefix = "market://details?id=";
+    return url.starts_with(kPrefix) && Platform::isPackageIdentifier(url.substr(kPrefix.size()));
 }
 
 UrlOpener::~UrlOpener() { reapFinished(); }
@@ -61,8 +67,8 @@ bool UrlOpener::spawn(const std::vector<std::string>& argv) {
 }
 
 bool UrlOpener::open(std::string_view url) {
-    if (!isWebUrl(url)) {
-        log::error("openUrl: not an http(s) address, not opened");
+    if (!isWebUrl(url) && !isStoreUrl(url)) {
+        log::error("openUrl: not an http(s) address or a store page, not opened");
         return false;
     }
     opened_.emplace_back(url);

@@ -1,4 +1,5 @@
-// Opens a web page in the device's browser. Only http and https addresses are accepted.
+// Opens a web page in the device's browser, or the app store's page of an app. Only http
+// and https addresses and "market://details?id=" with a package identifier are accepted.
 // On the desktop the URL is handed to the desktop's opener program ("xdg-open") as its one
 // argument, started directly (posix_spawnp), never through a shell, so nothing in the URL
 // is ever interpreted. In headless runs and tests the opener only records what it was
@@ -35,6 +36,8 @@ public:
 
     // http:// or https:// with a host, and no spaces or control characters.
     static bool isWebUrl(std::string_view url);
+    // "market://details?id=" followed by a package identifier and nothing else.
+    static bool isStoreUrl(std::string_view url);
 private:
     // The default spawner: posix_spawnp; finished children are reaped without waiting.
     bool spawn(const std::vector<std::string>& argv);

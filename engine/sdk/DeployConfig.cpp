@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/JsonFile.h"
 
@@ -43,7 +44,7 @@ std::optional<DeployConfig> DeployConfig::fromJson(const nlohmann::json& json, c
                                                    std::string& error) {
     DeployConfig d;
     FieldReader r(json, fileName);
-    r.onlyKeys({"mediation", "mobileAds", "attribution", "interactiveOffer"});
+    r.onlyKeys({"mediation", "mobileAds", "attribution", "interactiveOffer", "app"});
     FieldReader m = r.child("mediation");
     m.onlyKeys({"sdkKey", "units"});
     m.text("sdkKey", d.mediationSdkKey, false);
@@ -72,6 +73,11 @@ std::optional<DeployConfig> DeployConfig::fromJson(const nlohmann::json& json, c
     o.text("host", d.interactiveOfferHost, false);
     if (r.ok() && d.interactiveOfferHost.find_first_of("/:?# ") != std::string::npos)
         o.fail("host", "must be a bare host name, without scheme or path");
+    FieldReader app = r.child("app");
+    app.onlyKeys({"packageId"});
+    app.text("packageId", d.packageId, false);
+    if (r.ok() && !d.packageId.empty() && !Platform::isPackageIdentifier(d.packageId))
+        app.fail("packageId", "must be dot-separated names of letters, digits and underscores (like \"com.example.game\")");
     if (!r.ok()) {
         error = r.error();
         return std::nullopt;

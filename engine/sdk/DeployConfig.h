@@ -24,6 +24,7 @@ struct DeployConfig {
     std::string attributionDevKey;
     std::string attributionAppId;
     std::string interactiveOfferHost;
+    std::string packageId;  // the app's package identifier (not secret: it names the store page)
 
     // Every non-empty value above, the ones never to be logged.
     std::vector<std::string> secrets() const;

@@ -5,6 +5,8 @@
 #include "engine/sdk/LocalAnalytics.h"
 #include "engine/sdk/LocalAttribution.h"
 #include "engine/sdk/LocalConsent.h"
+#include "engine/sdk/LocalInAppReview.h"
+#include "engine/sdk/LocalSocialPlatform.h"
 #include "engine/sdk/LocalMobileAds.h"
 #include "engine/sdk/LocalRemoteConfig.h"
 
@@ -16,6 +18,7 @@ SdkServices& SdkServices::install(World& world, const SdkInstallOptions& options
         world.platform().dataPath().empty() ? std::string() : world.platform().pathFor("sdk-settings.json");
     SdkSettings settings = SdkSettings::load(options.contentDir + "/sdk-settings.json", dataSettings);
     DeployConfig deploy = DeployConfig::load(options.contentDir + "/deploy.json");
+    if (!deploy.packageId.empty()) world.platform().setPackageIdentifier(deploy.packageId);
     bool launch = settings.launchUrls && !options.headless;
     world.platform().urls().setMode(launch ? UrlOpener::Mode::Launch : UrlOpener::Mode::RecordOnly);
     auto& scheduler = world.addSystem<SdkScheduler>(world.clock());
@@ -40,6 +43,9 @@ SdkServices::SdkServices(World& world, SdkScheduler& scheduler, SdkSettings sett
     platformServices_ = std::make_unique<LocalPlatformServices>(ctx_);
     attribution_ = std::make_unique<LocalAttribution>(ctx_);
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(ctx_);
+    social_ = std::make_unique<LocalSocialPlatform>(ctx_);
+    review_ = std::make_unique<LocalInAppReview>(ctx_);
+    notifications_ = std::make_unique<LocalNotifications>(ctx_);
 }
 
 SdkServices::~SdkServices() = default;
@@ -51,6 +57,9 @@ Analytics& SdkServices::analytics() { return *analytics_; }
 PlatformServices& SdkServices::platformServices() { return *platformServices_; }
 Attribution& SdkServices::attribution() { return *attribution_; }
 RemoteConfig& SdkServices::remoteConfig() { return *remoteConfig_; }
+SocialPlatform& SdkServices::socialPlatform() { return *social_; }
+InAppReviewService& SdkServices::inAppReview() { return *review_; }
+LocalNotifications& SdkServices::notifications() { return *notifications_; }
 
 void SdkServices::beginFrame() {
     double now = scheduler_.now();

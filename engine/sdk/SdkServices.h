@@ -1,6 +1,7 @@
 // The vendor services of the device, as one world system: the ad mediation service, the
 // direct mobile-ads service, consent, analytics, the platform services' dependency check,
-// attribution and remote configuration, with the overlay they draw on. Here they are the
+// attribution, remote configuration, the social platform, the in-app review service and
+// the local notification service, with the overlay they draw on. Here they are the
 // local stand-ins; the game sees only the interfaces, which a real SDK binding could
 // implement instead.
 //
@@ -26,6 +27,8 @@
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/ConsentService.h"
 #include "engine/sdk/DeployConfig.h"
+#include "engine/sdk/InAppReviewService.h"
+#include "engine/sdk/LocalNotifications.h"
 #include "engine/sdk/MobileAds.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/RemoteConfig.h"
@@ -33,6 +36,7 @@
 #include "engine/sdk/SdkOverlay.h"
 #include "engine/sdk/SdkScheduler.h"
 #include "engine/sdk/SdkSettings.h"
+#include "engine/sdk/SocialPlatform.h"
 #include "engine/core/Fwd.h"
 
 namespace eng::sdk {
@@ -44,6 +48,8 @@ class LocalAnalytics;
 class LocalPlatformServices;
 class LocalAttribution;
 class LocalRemoteConfig;
+class LocalSocialPlatform;
+class LocalInAppReview;
 
 struct SdkInstallOptions {
     std::string contentDir;   // holds sdk-settings.json, deploy.json, remote-config.json
@@ -70,6 +76,13 @@ public:
     PlatformServices& platformServices();
     Attribution& attribution();
     RemoteConfig& remoteConfig();
+    SocialPlatform& socialPlatform();
+    InAppReviewService& inAppReview();
+    LocalNotifications& notifications();
+    // The stand-ins themselves, for tests and tools that drive them.
+    LocalPlatformServices& localPlatformServices() { return *platformServices_; }
+    LocalSocialPlatform& localSocialPlatform() { return *social_; }
+    LocalInAppReview& localInAppReview() { return *review_; }
 
     const DeployConfig& deploy() const { return ctx_.deploy; }
     // Read by the stand-ins at each use, so a change applies from then on.
@@ -98,6 +111,9 @@ private:
     std::unique_ptr<LocalPlatformServices> platformServices_;
     std::unique_ptr<LocalAttribution> attribution_;
     std::unique_ptr<LocalRemoteConfig> remoteConfig_;
+    std::unique_ptr<LocalSocialPlatform> social_;
+    std::unique_ptr<LocalInAppReview> review_;
+    std::unique_ptr<LocalNotifications> notifications_;
 };
 
 }  // namespace eng::sdk

@@ -84,6 +84,22 @@ void readRemoteConfig(FieldReader r, RemoteConfigSettings& c) {
     r.number("throttleSeconds", c.throttleSeconds, 0, 7 * 24 * kLongest);
 }
 
+void readSocialPlatform(FieldReader r, SocialPlatformSettings& s) {
+    r.onlyKeys({"initDelaySeconds", "initFails", "coverAfterSeconds", "coverSeconds"});
+    r.number("initDelaySeconds", s.initDelaySeconds, 0, kLongest);
+    r.boolean("initFails", s.initFails);
+    r.number("coverAfterSeconds", s.coverAfterSeconds, -1, kLongest);
+    r.number("coverSeconds", s.coverSeconds, 0, kLongest);
+}
+
+void readInAppReview(FieldReader r, InAppReviewSettings& s) {
+    r.onlyKeys({"requestDelaySeconds", "requestFails", "launchFails", "autoCloseSeconds"});
+    r.number("requestDelaySeconds", s.requestDelaySeconds, 0, kLongest);
+    r.boolean("requestFails", s.requestFails);
+    r.boolean("launchFails", s.launchFails);
+    r.number("autoCloseSeconds", s.autoCloseSeconds, -1, kLongest);
+}
+
 }  // namespace
 
 std::optional<SdkSettings> SdkSettings::fromJson(const nlohmann::json& json, const std::string& fileName,
@@ -91,7 +107,8 @@ std::optional<SdkSettings> SdkSettings::fromJson(const nlohmann::json& json, con
     SdkSettings s = base;
     FieldReader r(json, fileName);
     r.onlyKeys({"mediation", "mobileAds", "fullScreen", "consent", "analytics", "platformServices",
-                "attribution", "remoteConfig", "launchUrls", "randomSeed"});
+                "attribution", "remoteConfig", "socialPlatform", "inAppReview", "notifications", "launchUrls",
+                "randomSeed"});
     readMediation(r.child("mediation"), s.mediation);
     readMobileAds(r.child("mobileAds"), s.mobileAds);
     readFullScreen(r.child("fullScreen"), s.fullScreen);
@@ -114,6 +131,13 @@ std::optional<SdkSettings> SdkSettings::fromJson(const nlohmann::json& json, con
         a.boolean("conversionFails", s.attribution.conversionFails);
     }
     readRemoteConfig(r.child("remoteConfig"), s.remoteConfig);
+    readSocialPlatform(r.child("socialPlatform"), s.socialPlatform);
+    readInAppReview(r.child("inAppReview"), s.inAppReview);
+    {
+        FieldReader n = r.child("notifications");
+        n.onlyKeys({"openedFromNotification"});
+        n.boolean("openedFromNotification", s.notifications.openedFromNotification);
+    }
     r.boolean("launchUrls", s.launchUrls);
     r.integer("randomSeed", s.randomSeed, 0, 2147483647);
     if (!r.ok()) {

@@ -77,6 +77,24 @@ struct AttributionSettings {
     bool conversionFails = false;
 };
 
+struct SocialPlatformSettings {
+    double initDelaySeconds = 0.3;   // real seconds until initialisation answers
+    bool initFails = false;          // the SDK reports itself not initialised
+    double coverAfterSeconds = -1;   // its screens cover the game this long after start; < 0: never
+    double coverSeconds = 2;         // how long they stay
+};
+
+struct InAppReviewSettings {
+    double requestDelaySeconds = 0.3;  // the request step's answer
+    bool requestFails = false;
+    bool launchFails = false;          // the launch step fails instead of showing the prompt
+    double autoCloseSeconds = -1;      // the prompt closes by itself after this; < 0: waits for a press
+};
+
+struct NotificationSettings {
+    bool openedFromNotification = false;  // this launch came from a tap on a reminder
+};
+
 enum class FetchMode { Success, Failure, Throttled, Pending };
 
 struct RemoteConfigSettings {
@@ -95,6 +113,9 @@ struct SdkSettings {
     PlatformServicesSettings platformServices;
     AttributionSettings attribution;
     RemoteConfigSettings remoteConfig;
+    SocialPlatformSettings socialPlatform;
+    InAppReviewSettings inAppReview;
+    NotificationSettings notifications;
     bool launchUrls = true;  // false: openUrl only records (always so in headless runs)
     int randomSeed = 1;      // the stand-ins' own generator, apart from the game's
 

@@ -1,7 +1,5 @@
 #include "engine/time/WallClock.h"
 
-#include <ctime>
-
 namespace eng {
 
 using namespace std::chrono;
@@ -12,7 +10,7 @@ WallClock WallClock::fixed(TimePoint start, int utcOffsetMinutes) {
     WallClock c;
     c.virtual_ = true;
     c.start_ = start;
-    c.offset_ = utcOffsetMinutes;
+    c.zone_ = TimeZone::fixed(utcOffsetMinutes);
     return c;
 }
 
@@ -28,17 +26,9 @@ WallClock::TimePoint WallClock::nowUtc() const {
     return start_ + duration_cast<system_clock::duration>(duration<double>(elapsed_));
 }
 
-int WallClock::utcOffsetMinutes() const {
-    if (virtual_) return offset_;
-    std::time_t t = system_clock::to_time_t(system_clock::now());
-    std::tm local{};
-    localtime_r(&t, &local);
-    return int(local.tm_gmtoff / 60);
-}
+int WallClock::utcOffsetMinutes() const { return zone_.offsetMinutesAt(nowUtc()); }
 
-DateTime WallClock::local() const {
-    return toDateTime(nowUtc() + minutes{utcOffsetMinutes()});
-}
+DateTime WallClock::local() const { return localOf(nowUtc()); }
 
 std::int64_t WallClock::unixSeconds() const {
     return duration_cast<seconds>(nowUtc().time_since_epoch()).count();

@@ -1,10 +1,14 @@
 // Calendar time, in UTC and in the device's local time. The system clock by default; a
 // virtual clock (a fixed start plus the time that the world has run) in tests and headless
-// runs, so date rules can be tested by advancing frames.
+// runs, so date rules can be tested by advancing frames. Local time follows the clock's
+// TimeZone: the environment's zone for the system clock, a fixed offset for a virtual one
+// unless another zone is set.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+
+#include "engine/time/TimeZone.h"
 
 namespace eng {
 
@@ -30,13 +34,21 @@ public:
     TimePoint nowUtc() const;
     DateTime utc() const { return toDateTime(nowUtc()); }
     DateTime local() const;
-    int utcOffsetMinutes() const;
+    int utcOffsetMinutes() const;  // now
+    // The calendar time of `utc` in the clock's zone.
+    DateTime localOf(TimePoint utc) const { return toDateTime(zone_.toLocal(utc)); }
+    // The instant of a local calendar time (gaps and repeats as TimeZone::toUtc says).
+    TimePoint fromLocal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) const {
+        return zone_.toUtc(fromUtc(year, month, day, hour, minute, second));
+    }
     // Seconds since 1970-01-01 UTC.
     std::int64_t unixSeconds() const;
 
     void advance(double seconds);  // virtual clocks only; the system clock ignores it
     void set(TimePoint utc) { start_ = utc; elapsed_ = 0; }
-    void setUtcOffsetMinutes(int m) { offset_ = m; }
+    void setUtcOffsetMinutes(int m) { zone_ = TimeZone::fixed(m); }
+    void setZone(TimeZone z) { zone_ = z; }
+    const TimeZone& zone() const { return zone_; }
 
     static DateTime toDateTime(TimePoint tp);
 
@@ -44,7 +56,7 @@ private:
     bool virtual_ = false;
     TimePoint start_{};
     double elapsed_ = 0;
-    int offset_ = 0;
+    TimeZone zone_ = TimeZone::environment();  // fixed() sets its own
 };
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-// Opening a web page: only http(s) addresses, handed to the opener as one argument with
+// Opening a web page: only http(s) addresses and store pages of a package, handed to the opener as one argument with
 // no shell in between; recording only in headless runs; and the toast model.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,19 @@ TEST(UrlOpener, AcceptsOnlyWebAddresses) {
         EXPECT_EQ(UrlOpener::isWebUrl(c.url), c.ok) << c.url;
 }
 
+TEST(UrlOpener, AcceptsStorePagesOfAPackageOnly) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    for (const Case& c : {Case{"market://details?id=com.phonetales.game", true},
+                          Case{"market://details?id=com.a_b.c9", true}, Case{"market://details?id=app", false},
+                          Case{"market://details?id=", false}, Case{"market://details?id=com.x&y=1", false},
+                          Case{"market://details?id=com..x", false}, Case{"market://details?id=com.9x", false},
+                          Case{"market://details?id=com.x ", false}, Case{"market://search?q=com.x", false}})
+        EXPECT_EQ(UrlOpener::isStoreUrl(c.url), c.ok) << c.url;
+}
+
 TEST(UrlOpener, HandsTheUrlToTheOpenerAsOneArgumentWithoutAShell) {
     UrlOpener opener;
     opener.setMode(UrlOpener::Mode::Launch);
@@ -52,7 +65,7 @@ TEST(UrlOpener, RejectedUrlLaunchesNothingAndSaysSo) {
     EXPECT_FALSE(opener.open("ftp://example.com"));
     EXPECT_EQ(launches, 0);
     EXPECT_TRUE(opener.opened().empty());
-    EXPECT_EQ(log.count("openUrl: not an http(s) address, not opened"), 2u);
+    EXPECT_EQ(log.count("openUrl: not an http(s) address or a store page, not opened"), 2u);
 }
 
 TEST(UrlOpener, RecordsOnlyByDefault) {
