@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ namespace {
 constexpr int kShapeSize = 512;          // largest level of a shape picture
 constexpr int kTextKeepFrames = 600;     // text pictures unused this long are released
 constexpr int kTargets = 3;
+// Static line pictures kept: a backdrop each (one full view is 2 MB at 540 x 960), two for
+// the moment a mini-game replaces another.
+constexpr std::size_t kStaticPictures = 2;
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
@@ -66,6 +70,15 @@ struct TextEntry {
     std::uint64_t lastUsed = 0;
 };
 
+// A line that stays as it is, drawn once into a picture of its bounds.
+struct StaticPicture {
+    std::vector<SDL_Vertex> vertices;  // the geometry it shows, in view pixels
+    std::vector<int> indices;
+    Texture texture;
+    QuadDraw at;  // where the picture goes
+    std::uint64_t lastUsed = 0;
+};
+
 }  // namespace
 
 struct Renderer2D::Impl {
@@ -80,11 +93,13 @@ struct Renderer2D::Impl {
     std::vector<Rect> clips;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<StaticPicture> statics;  // at most kStaticPictures
     std::array<Texture, kTargets> targets;
     Texture composite;  // streaming texture for masked results
     std::vector<std::uint32_t> contentPixels, maskPixels;
     std::uint64_t frame = 0;
     bool offscreen = false;
+    SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
 
     explicit Impl(Renderer2D& r) : self(r) {
         SDL_RendererInfo info{};
@@ -100,7 +115,18 @@ struct Renderer2D::Impl {
         ++self.created_;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return Texture(t, s->w, s->h);
+        Texture tex(t, s->w, s->h);
+        tex.setOpaque(shapes::opaque(s));
+        return tex;
+    }
+
+    // Opaque draws skip blending (on the software renderer a blended pixel costs several
+    // times an opaque one); the result is the same, since blending at full alpha is a copy.
+    void drawBlend(bool opaque) {
+        SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode == drawMode) return;
+        SDL_SetRenderDrawBlendMode(self.sdl_, mode);
+        drawMode = mode;
     }
 
     Picture withLevels(shapes::SurfacePtr s) {
@@ -270,6 +296,7 @@ struct Renderer2D::Impl {
         SDL_Color c = sdlColor(q.color);
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, t.opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         bool fx = q.flipX != (q.size.x < 0), fy = q.flipY != (q.size.y < 0);
         float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
         SDL_FRect dst{q.position.x - q.pivot.x * w, self.view_.y - q.position.y - (1 - q.pivot.y) * h, w, h};
@@ -284,6 +311,120 @@ struct Renderer2D::Impl {
             return;
         }
         SDL_RenderCopyExF(self.sdl_, tex, src, &dst, -double(q.rotation), &center, SDL_RendererFlip(flip));
+    }
+
+    // The strip of a polyline as triangles in `vertices` and `indices`; false if there is
+    // nothing to draw.
+    bool polylineGeometry(std::span<const Vec2> points, float width, Color start, Color end) {
+        auto& v = vertices;
+        auto& idx = indices;
+        v.clear();
+        idx.clear();
+        if (points.size() < 2 || width <= 0) return false;
+        float total = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
+        if (total <= 1e-4f) return false;
+        float half = width * 0.5f, along = 0;
+        auto normalOf = [&](std::size_t a, std::size_t b) {
+            Vec2 d = (points[b] - points[a]).normalized();
+            return Vec2{-d.y, d.x};
+        };
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) along += Vec2::distance(points[i - 1], points[i]);
+            Vec2 nPrev = i > 0 ? normalOf(i - 1, i) : Vec2{};
+            Vec2 nNext = i + 1 < points.size() ? normalOf(i, i + 1) : Vec2{};
+            Vec2 n = (nPrev + nNext).normalized();
+            if (n.sqrLength() == 0) n = nPrev.sqrLength() > 0 ? nPrev : nNext;
+            float cosHalf = std::max(0.25f, Vec2::dot(n, nNext.sqrLength() > 0 ? nNext : nPrev));
+            Vec2 off = n * (half / cosHalf);
+            SDL_Color c = sdlColor(Color::lerp(start, end, along / total));
+            for (Vec2 p : {points[i] + off, points[i] - off})
+                v.push_back(SDL_Vertex{{p.x, self.view_.y - p.y}, c, {0, 0}});
+        }
+        for (int i = 0; i + 1 < int(points.size()); ++i) {
+            int a = 2 * i;
+            for (int k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) idx.push_back(k);
+        }
+        return true;
+    }
+
+    void drawGeometry() {
+        drawBlend(false);
+        SDL_RenderGeometry(self.sdl_, nullptr, vertices.data(), int(vertices.size()),
+                           indices.empty() ? nullptr : indices.data(), int(indices.size()));
+    }
+
+    // The cached picture of the geometry in `vertices`, drawn into a texture of its bounds
+    // (within the view) on first sight; null if no target texture can be made.
+    const StaticPicture* staticPicture() {
+        for (StaticPicture& p : statics)
+            if (sameGeometry(p)) {
+                p.lastUsed = frame;
+                return &p;
+            }
+        SDL_Rect box = geometryBounds();
+        if (box.w <= 0 || box.h <= 0) return nullptr;
+        SDL_Texture* raw = SDL_CreateTexture(self.sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+        if (!raw) return nullptr;
+        ++self.created_;
+        StaticPicture p;
+        p.vertices = vertices;
+        p.indices = indices;
+        p.texture = Texture(raw, box.w, box.h);
+        p.at = QuadDraw{{float(box.x), self.view_.y - float(box.y)}, {float(box.w), float(box.h)}, 0, {0, 1}, Color::white()};
+        p.lastUsed = frame;
+        paintStatic(p, box);
+        if (statics.size() >= kStaticPictures)
+            statics.erase(std::min_element(statics.begin(), statics.end(),
+                                           [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; }));
+        statics.push_back(std::move(p));
+        return &statics.back();
+    }
+
+    bool sameGeometry(const StaticPicture& p) const {
+        return p.vertices.size() == vertices.size() && p.indices == indices &&
+               std::memcmp(p.vertices.data(), vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+    }
+
+    // The geometry's bounds in target pixels, rounded out and kept within the view.
+    SDL_Rect geometryBounds() const {
+        float x0 = self.view_.x, y0 = self.view_.y, x1 = 0, y1 = 0;
+        for (const SDL_Vertex& v : vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        int l = std::max(0, int(std::floor(x0))), t = std::max(0, int(std::floor(y0)));
+        int r = std::min(int(self.view_.x), int(std::ceil(x1))), b = std::min(int(self.view_.y), int(std::ceil(y1)));
+        return {l, t, r - l, b - t};
+    }
+
+    // Draws the geometry moved by whole pixels into the picture (so the same pixels are
+    // covered as on screen) over transparent black; an opaque result is copied unblended.
+    void paintStatic(StaticPicture& p, SDL_Rect box) {
+        std::vector<SDL_Vertex> moved = vertices;
+        for (SDL_Vertex& v : moved) v.position = {v.position.x - float(box.x), v.position.y - float(box.y)};
+        SDL_SetRenderTarget(self.sdl_, p.texture.sdl());
+        SDL_SetRenderDrawColor(self.sdl_, 0, 0, 0, 0);
+        SDL_RenderClear(self.sdl_);
+        drawBlend(false);
+        SDL_RenderGeometry(self.sdl_, nullptr, moved.data(), int(moved.size()), indices.data(), int(indices.size()));
+        bool read = readTarget(p.texture, contentPixels);
+        auto alphaIs = [&](std::uint32_t a) {
+            return std::all_of(contentPixels.begin(), contentPixels.end(), [&](std::uint32_t px) {
+                std::uint32_t pa = px >> 24;
+                return pa == 0xFF || pa == a;
+            });
+        };
+        SDL_SetRenderTarget(self.sdl_, nullptr);
+        applyClip();
+        // Blending a copy of covered-or-not pixels gives exactly what drawing the line gives;
+        // a translucent line would round differently, so it keeps being drawn directly.
+        if (!read || !alphaIs(0)) {
+            p.texture = Texture{};
+            return;
+        }
+        SDL_SetTextureBlendMode(p.texture.sdl(), SDL_BLENDMODE_BLEND);
+        p.texture.setOpaque(alphaIs(0xFF));
     }
 
     void applyClip() {
@@ -356,6 +497,7 @@ void Renderer2D::drawTexture(const Texture& tex, const QuadDraw& q) { impl_->cop
 void Renderer2D::fillRect(Rect rect, Color color) {
     if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
     SDL_Color c = sdlColor(color);
+    impl_->drawBlend(c.a == 255);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_FRect r = impl_->sdlRect(rect);
     SDL_RenderFillRectF(sdl_, &r);
@@ -407,36 +549,19 @@ void Renderer2D::drawRing(Vec2 center, float radius, float thickness, Color colo
 }
 
 void Renderer2D::drawPolyline(std::span<const Vec2> points, float width, Color start, Color end) {
-    auto& v = impl_->vertices;
-    auto& idx = impl_->indices;
-    v.clear();
-    idx.clear();
-    if (points.size() < 2 || width <= 0) return;
-    float total = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
-    if (total <= 1e-4f) return;
-    float half = width * 0.5f, along = 0;
-    auto normalOf = [&](std::size_t a, std::size_t b) {
-        Vec2 d = (points[b] - points[a]).normalized();
-        return Vec2{-d.y, d.x};
-    };
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) along += Vec2::distance(points[i - 1], points[i]);
-        Vec2 nPrev = i > 0 ? normalOf(i - 1, i) : Vec2{};
-        Vec2 nNext = i + 1 < points.size() ? normalOf(i, i + 1) : Vec2{};
-        Vec2 n = (nPrev + nNext).normalized();
-        if (n.sqrLength() == 0) n = nPrev.sqrLength() > 0 ? nPrev : nNext;
-        float cosHalf = std::max(0.25f, Vec2::dot(n, nNext.sqrLength() > 0 ? nNext : nPrev));
-        Vec2 off = n * (half / cosHalf);
-        SDL_Color c = sdlColor(Color::lerp(start, end, along / total));
-        for (Vec2 p : {points[i] + off, points[i] - off})
-            v.push_back(SDL_Vertex{{p.x, view_.y - p.y}, c, {0, 0}});
+    if (!impl_->polylineGeometry(points, width, start, end)) return;
+    impl_->drawGeometry();
+}
+
+void Renderer2D::drawStaticPolyline(std::span<const Vec2> points, float width, Color start, Color end) {
+    if (!impl_->polylineGeometry(points, width, start, end)) return;
+    if (impl_->offscreen) {  // a mask pass draws into a target already
+        impl_->drawGeometry();
+        return;
     }
-    for (int i = 0; i + 1 < int(points.size()); ++i) {
-        int a = 2 * i;
-        for (int k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) idx.push_back(k);
-    }
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    const StaticPicture* p = impl_->staticPicture();
+    if (p && p->texture) impl_->copy(p->texture, nullptr, p->at);
+    else impl_->drawGeometry();
 }
 
 void Renderer2D::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -444,8 +569,8 @@ void Renderer2D::drawTriangles(std::span<const Vertex> vertices, std::span<const
     v.clear();
     for (const auto& p : vertices) v.push_back(SDL_Vertex{{p.position.x, view_.y - p.position.y}, sdlColor(p.color), {0, 0}});
     if (v.empty()) return;
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
-                       int(indices.size()));
+    impl_->indices.assign(indices.begin(), indices.end());
+    impl_->drawGeometry();
 }
 
 void Renderer2D::pushClip(Rect rect) {
@@ -500,6 +625,7 @@ void Renderer2D::endFrame() {
     ++impl_->frame;
     if (impl_->frame % 120 != 0) return;
     impl_->sized.releaseUnused(impl_->frame, kTextKeepFrames);
+    std::erase_if(impl_->statics, [&](const auto& p) { return impl_->frame - p.lastUsed > kTextKeepFrames; });
     for (auto& [key, bucket] : impl_->texts)
         std::erase_if(bucket, [&](const auto& e) { return impl_->frame - e.second.lastUsed > kTextKeepFrames; });
 }

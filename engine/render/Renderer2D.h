@@ -64,6 +64,11 @@ public:
     // A strip of `width` pixels through `points`, its colour running from `start` at the
     // first point to `end` at the last (by length). Joints are mitred, ends butt.
     void drawPolyline(std::span<const Vec2> points, float width, Color start, Color end);
+    // The same for a line that stays as it is from frame to frame (a backdrop gradient):
+    // drawn once into a picture of its bounds, then copied, unblended where it is opaque.
+    // The pictures of the last two such lines are kept. A translucent line is drawn as
+    // drawPolyline draws it (a copy would not blend to exactly the same pixels).
+    void drawStaticPolyline(std::span<const Vec2> points, float width, Color start, Color end);
     // Triangles in view pixels with per-vertex colours (untextured), for the 3D boxes and
     // particles. `indices` may be empty (then every three vertices make a triangle).
     struct Vertex {

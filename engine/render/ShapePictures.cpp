@@ -89,6 +89,18 @@ SurfacePtr blank(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
+bool opaque(const SDL_Surface* s) {
+    if (!s) return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;  // not worth a check
+    for (int y = 0; y < s->h; ++y) {
+        const auto* r = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((r[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 SurfacePtr circle(int size) {
     float c = float(size) * 0.5f, r = c - 1.0f;
     return paint(size, size, [&](float x, float y) { return std::hypot(x - c, y - c) - r; });
