@@ -41,18 +41,24 @@ struct SvHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// A picture and its half-size copies, largest first. On the software renderer it keeps
-// its largest level as a surface too, to make exact-size copies from.
+// A picture and its half-size copies, largest first, each made when first drawn from (a
+// shape drawn small never holds its 512 px level). Levels and exact-size copies are made
+// from the largest level as a surface, painted again when wanted and let go at the end of
+// the frame, since a 512 px shape is 1 MB.
 struct Picture {
     std::uint64_t id = 0;  // names it in the exact-size cache
-    std::vector<Texture> levels;
-    shapes::SurfacePtr source;
+    mutable std::vector<Texture> levels;  // empty until drawn from
+    std::vector<std::pair<int, int>> sizes;  // of every level
+    mutable shapes::SurfacePtr source;
+    std::function<shapes::SurfacePtr()> paint;  // the largest level, the same every time
+    bool exact = false;  // exact-size copies are made of it (software renderer)
+    int sourceW() const { return sizes.empty() ? 0 : sizes.front().first; }
+    int sourceH() const { return sizes.empty() ? 0 : sizes.front().second; }
     // The level to draw at `pixels` wide: the smallest one still at least that wide.
-    const Texture* levelFor(float pixels) const {
-        if (levels.empty()) return nullptr;
-        const Texture* best = &levels.front();
-        for (const auto& t : levels)
-            if (float(t.width()) >= pixels) best = &t;
+    std::size_t levelFor(float pixels) const {
+        std::size_t best = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            if (float(sizes[i].first) >= pixels) best = i;
         return best;
     }
 };
@@ -94,6 +100,7 @@ struct Renderer2D::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<StaticPicture> statics;  // at most kStaticPictures
+    std::vector<const Picture*> held;    // pictures whose source is painted this frame
     std::array<Texture, kTargets> targets;
     Texture composite;  // streaming texture for masked results
     std::vector<std::uint32_t> contentPixels, maskPixels;
@@ -129,29 +136,65 @@ struct Renderer2D::Impl {
         drawMode = mode;
     }
 
-    Picture withLevels(shapes::SurfacePtr s) {
-        Picture p = single(std::move(s));
-        for (auto half = shapes::halve(p.source ? p.source.get() : nullptr); half; half = shapes::halve(half.get()))
-            p.levels.push_back(upload(half.get()));
-        if (!exactSizes) p.source.reset();
+    Picture withLevels(std::function<shapes::SurfacePtr()> paint) { return single(std::move(paint), true); }
+
+    // A picture of one level (or, `halves`, with its half-size copies), its source kept
+    // for this frame.
+    Picture single(std::function<shapes::SurfacePtr()> paint, bool halves = false) {
+        Picture p;
+        p.id = ++nextPictureId;
+        p.source = paint();
+        if (!p.source) return p;
+        p.paint = std::move(paint);
+        p.exact = exactSizes;
+        for (int w = p.source->w, h = p.source->h;; w /= 2, h /= 2) {
+            p.sizes.emplace_back(w, h);
+            if (!halves || w < 16 || h < 16) break;  // as shapes::halve stops
+        }
+        p.levels.resize(p.sizes.size());
         return p;
     }
 
-    // A picture of one level (its source kept until withLevels decides).
-    Picture single(shapes::SurfacePtr s) {
-        Picture p;
-        p.id = ++nextPictureId;
-        if (!s) return p;
-        p.levels.push_back(upload(s.get()));
-        p.source = std::move(s);
+    // The source of `p` for this frame, painted again if it was let go (null if that fails).
+    SDL_Surface* sourceOf(const Picture& p) {
+        if (!p.source && p.paint) p.source = p.paint();
+        return hold(p).source.get();
+    }
+
+    // Notes that `p` holds its source in this frame (to let go of at its end).
+    const Picture& hold(const Picture& p) {
+        if (p.source && std::find(held.begin(), held.end(), &p) == held.end()) held.push_back(&p);
         return p;
+    }
+
+    // Level `i` of `p`, made from its source the first time (null if that fails).
+    const Texture* level(const Picture& p, std::size_t i) {
+        if (i >= p.levels.size()) return nullptr;
+        if (!p.levels[i]) {
+            SDL_Surface* s = sourceOf(p);
+            if (!s) return nullptr;
+            if (i == 0) p.levels[0] = upload(s);
+            shapes::SurfacePtr half;
+            for (std::size_t k = 1; k <= i; ++k) {
+                half = shapes::halve(k == 1 ? s : half.get());
+                if (!half) return nullptr;
+                if (k == i) p.levels[i] = upload(half.get());
+            }
+        }
+        return p.levels[i] ? &p.levels[i] : nullptr;
+    }
+
+    // Lets go of the sources painted this frame.
+    void releaseSources() {
+        for (const Picture* p : held) p->source.reset();
+        held.clear();
     }
 
     // The copy of `p` at exactly w x h pixels, made once the size holds for two frames;
     // null while it does not (then the caller scales a level).
     const Texture* sizedCopy(const Picture& p, int w, int h) {
-        if (!p.source) return nullptr;
-        if (w == p.source->w && h == p.source->h && !p.levels.empty()) return &p.levels.front();
+        if (!p.exact) return nullptr;
+        if (w == p.sourceW() && h == p.sourceH()) return level(p, 0);
         SizedTextureCache::Key key{p.id, w, h};
         const Texture* found = nullptr;
         switch (sized.lookup(key, frame, found)) {
@@ -159,7 +202,8 @@ struct Renderer2D::Impl {
             case SizedTextureCache::Lookup::Pending: return nullptr;
             case SizedTextureCache::Lookup::Make: break;
         }
-        shapes::SurfacePtr s = shapes::resized(p.source.get(), w, h);
+        SDL_Surface* source = sourceOf(p);
+        shapes::SurfacePtr s = source ? shapes::resized(source, w, h) : nullptr;
         const Texture& t = sized.insert(key, s ? upload(s.get()) : Texture{}, frame);
         return t ? &t : nullptr;
     }
@@ -175,17 +219,17 @@ struct Renderer2D::Impl {
                 return;
             }
         }
-        if (const Texture* t = p.levelFor(std::fabs(q.size.x))) copy(*t, nullptr, q);
+        if (const Texture* t = level(p, p.levelFor(std::fabs(q.size.x)))) copy(*t, nullptr, q);
     }
 
     Picture build(const Sprite::Definition& d) {
         switch (d.kind) {
-            case SpriteKind::Rect: return withLevels(shapes::solid(8, 8));
-            case SpriteKind::Circle: return withLevels(shapes::circle(kShapeSize));
+            case SpriteKind::Rect: return withLevels([] { return shapes::solid(8, 8); });
+            case SpriteKind::Circle: return withLevels([] { return shapes::circle(kShapeSize); });
             case SpriteKind::Ring:  // shared with drawRing, see picture()
-            case SpriteKind::RoundedRect: return withLevels(roundedPicture(d));
-            case SpriteKind::Emoji: return withLevels(emojiPicture(d.source));
-            case SpriteKind::File: return withLevels(filePicture(d.source));
+            case SpriteKind::RoundedRect: return withLevels([d] { return roundedPicture(d); });
+            case SpriteKind::Emoji: return withLevels([text = d.source] { return emojiPicture(text); });
+            case SpriteKind::File: return withLevels([path = d.source] { return filePicture(path); });
             case SpriteKind::None: break;
         }
         return {};
@@ -223,19 +267,20 @@ struct Renderer2D::Impl {
         if (d->kind == SpriteKind::Ring) return ringPicture(d->thickness / std::max(1e-6f, d->size.x * 0.5f));
         auto it = pictures.find(d->key);
         if (it == pictures.end()) it = pictures.emplace(d->key, build(*d)).first;
-        return it->second;
+        return hold(it->second);
     }
 
     const Picture& circlePicture() {
-        if (circle.levels.empty()) circle = withLevels(shapes::circle(kShapeSize));
-        return circle;
+        if (circle.id == 0) circle = withLevels([] { return shapes::circle(kShapeSize); });
+        return hold(circle);
     }
 
     const Picture& ringPicture(float fraction) {
         int q = int(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 64));
         auto it = rings.find(q);
-        if (it == rings.end()) it = rings.emplace(q, withLevels(shapes::ring(kShapeSize, float(q) / 64))).first;
-        return it->second;
+        if (it == rings.end())
+            it = rings.emplace(q, withLevels([q] { return shapes::ring(kShapeSize, float(q) / 64); })).first;
+        return hold(it->second);
     }
 
     TextEntry& textEntry(const TextRun& run) {
@@ -254,9 +299,8 @@ struct Renderer2D::Impl {
 
     // The emoji run's picture, made on first use.
     const Picture& emojiRun(TextEntry& e, const TextRun& run) {
-        if (e.emoji.id == 0) e.emoji = single(renderRun(run, kWhite));
-        if (!exactSizes) e.emoji.source.reset();
-        return e.emoji;
+        if (e.emoji.id == 0) e.emoji = single([run] { return renderRun(run, kWhite); });
+        return hold(e.emoji);
     }
 
     // The texture to draw a plain run in `color` with; `modulate` says whether it still
@@ -484,7 +528,8 @@ const Texture& Renderer2D::textureOf(const Sprite& sprite) {
     static const Texture none;
     if (!sprite.valid()) return none;
     const Picture& p = impl_->picture(sprite);
-    return p.levels.empty() ? none : p.levels.front();
+    const Texture* t = impl_->level(p, 0);
+    return t ? *t : none;
 }
 
 void Renderer2D::drawSprite(const Sprite& sprite, const QuadDraw& q) {
@@ -520,7 +565,7 @@ void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
         r = std::max(1.0f, std::floor(r));
         t = impl_->sizedCopy(circle, int(2 * r), int(2 * r));
     }
-    if (!t) t = circle.levelFor(2 * r);
+    if (!t) t = impl_->level(circle, circle.levelFor(2 * r));
     if (!t) return;
     int half = t->width() / 2;
     struct Corner { float x, y; int sx, sy; };
@@ -622,6 +667,7 @@ void Renderer2D::clear(Color color) {
 }
 
 void Renderer2D::endFrame() {
+    impl_->releaseSources();
     ++impl_->frame;
     if (impl_->frame % 120 != 0) return;
     impl_->sized.releaseUnused(impl_->frame, kTextKeepFrames);

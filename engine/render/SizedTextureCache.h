@@ -18,7 +18,9 @@ namespace eng {
 class SizedTextureCache {
 public:
     struct Limits {
-        std::size_t maxPixels = std::size_t(4) << 20;  // all copies together (16 MB at 4 bytes)
+        // All copies together: 6 MB at 4 bytes, within a phone game's texture budget beside
+        // the screen and the pictures; a busy screen of the game holds about 1 MB.
+        std::size_t maxPixels = std::size_t(3) << 19;
         std::size_t maxEntries = 4096;                 // sizes tracked, with or without a copy
     };
     // One picture (by an id its owner gives it) at one size in pixels.
