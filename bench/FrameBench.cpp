@@ -121,10 +121,14 @@ Pair launchToContent(bool gallery) {
         EngineSide e(gallery ? app::registerGalleryScene : registerSpriteScene, gallery ? "gallery" : "Bench", gallery);
         e.untilContent();
     };
-    auto bareLaunch = [] {
-        BareTarget target;
-        BareSpriteScene scene(target.renderer());
-        scene.frame();
+    auto bareLaunch = [] {  // starts SDL video as the engine's display does
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        {
+            BareTarget target;
+            BareSpriteScene scene(target.renderer());
+            scene.frame();
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     };
     engineLaunch();  // fonts open, first-use work of the process done
     bareLaunch();

@@ -2,15 +2,31 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 extern char** environ;
 
 namespace bench {
+
+namespace {
+
+// The child's own high-water mark. The kernel's rusage figure would not do: a spawned
+// child starts its count from the bench's own memory.
+double highWaterMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // kB
+    return -1;
+}
+
+}  // namespace
 
 double peakRssMb(const std::string& program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -25,10 +41,19 @@ double peakRssMb(const std::string& program, const std::vector<std::string>& arg
     int rc = posix_spawn(&pid, program.c_str(), &io, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&io);
     if (rc != 0) return -1;
+    // The mark only grows, so the last reading before the child ends is its peak (a
+    // finished child that is not yet waited for has no figures left to read).
+    double peak = -1;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    for (;;) {
+        double now = highWaterMb(pid);
+        if (now > peak) peak = now;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peak : -1;
 }
 
 std::string selfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }

@@ -452,9 +452,10 @@ struct Renderer2D::Impl {
         SDL_RenderClear(self.sdl_);
         drawBlend(false);
         SDL_RenderGeometry(self.sdl_, nullptr, moved.data(), int(moved.size()), indices.data(), int(indices.size()));
-        bool read = readTarget(p.texture, contentPixels);
+        std::vector<std::uint32_t> pixels;  // let go at once: a full view is 2 MB
+        bool read = readTarget(p.texture, pixels);
         auto alphaIs = [&](std::uint32_t a) {
-            return std::all_of(contentPixels.begin(), contentPixels.end(), [&](std::uint32_t px) {
+            return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t px) {
                 std::uint32_t pa = px >> 24;
                 return pa == 0xFF || pa == a;
             });
