@@ -14,7 +14,7 @@
 #include "game/flow/ContentFolder.h"
 #include "game/GameSetup.h"
 #include "game/ui/GameOptionsSO.h"
-#include "engine/input/SdlInputBackend.h"
+#include "engine/backend/SdlInputBackend.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/sdk/SdkOverlayLayer.h"
 #include "engine/sdk/SdkServices.h"

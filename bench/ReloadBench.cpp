@@ -7,11 +7,12 @@
 #include "engine/ui/EventSystem.h"
 #include "game/GameSetup.h"
 #include "game/boot/Scenes.h"
+#include "game/save/DataManager.h"
 
 namespace bench {
 
 Figure gameplayReload() {
-    Figure f{"gameplay scene reload (unload, load, first frame)", 0};
+    Figure f{"gameplay scene reload into a mini-game (unload, load, first frame)", 0};
     auto data = std::filesystem::temp_directory_path() / "phonetales-bench";
     std::filesystem::remove_all(data);
     eng::World world(1);
@@ -21,6 +22,8 @@ Figure gameplayReload() {
     game::registerGame(world);
     world.scenes().loadSceneAsync(game::scenes::kInitialization);
     for (int i = 0; i < 240; ++i) world.tick(1.0 / 60);  // boot and the first game-ready
+    // Reload into a mini-game level: level 1 plays the first kind of the rotation.
+    if (auto* data = game::DataManager::I()) data->SaveData().Level = 1;
 
     auto reload = [&] {
         world.scenes().unloadSceneAsync(game::scenes::kGameplay);

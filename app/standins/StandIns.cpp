@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/flow/GamePlayManager.h"
-#include "game/flow/IUIManager.h"
+#include "game/flow/IResultScreens.h"
 #include "game/flow/LevelInfoSO.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/flow/Services.h"
@@ -84,7 +84,7 @@ void showStandInLevel(const game::LevelStart& s) {
     }
 }
 
-class StandInResults final : public game::IUIManager {
+class StandInResults final : public game::IResultScreens {
 public:
     explicit StandInResults(eng::World& w) : world_(&w) {}
 
@@ -109,9 +109,9 @@ private:
 // With autoplay, the game's own result panels are pressed like the cards: next on the win
 // panel and the map, try again once it shows on the game-over panel, no thanks on the
 // special-level offer.
-class AutoplayResults final : public game::IUIManager {
+class AutoplayResults final : public game::IResultScreens {
 public:
-    AutoplayResults(eng::World& w, std::shared_ptr<game::IUIManager> panels) : world_(&w), panels_(std::move(panels)) {}
+    AutoplayResults(eng::World& w, std::shared_ptr<game::IResultScreens> panels) : world_(&w), panels_(std::move(panels)) {}
 
     void Show(game::PanelKind panel) override {
         panels_->Show(panel);
@@ -144,7 +144,7 @@ private:
     }
 
     eng::World* world_;
-    std::shared_ptr<game::IUIManager> panels_;
+    std::shared_ptr<game::IResultScreens> panels_;
 };
 
 }  // namespace
@@ -164,10 +164,10 @@ void installStandIns(eng::World& world, bool autoplay, bool everyKind) {
                 },
                 [](eng::GameObject&, const game::LevelStart& s) { showStandInLevel(s); });
     }
-    auto* panels = game::findService<game::IUIManager>(world);
-    if (!panels) game::installService<game::IUIManager>(world, std::make_shared<StandInResults>(world));
+    auto* panels = game::findService<game::IResultScreens>(world);
+    if (!panels) game::installService<game::IResultScreens>(world, std::make_shared<StandInResults>(world));
     else if (autoplay && dynamic_cast<game::ui::UIManagerService*>(panels))
-        game::installService<game::IUIManager>(
+        game::installService<game::IResultScreens>(
             world, std::make_shared<AutoplayResults>(world, std::make_shared<game::ui::UIManagerService>()));
 }
 

@@ -91,7 +91,8 @@ void Component::invokeRepeating(std::string_view name, float delaySeconds, float
         }
     }
     log::error("Trying to Invoke method: " + owner_->name() + "." + std::string(name) +
-               " couldn't be called.");
+               " couldn't be called: no method of that name is registered on this component (register it "
+               "first with registerInvokable(\"" + std::string(name) + "\", method)).");
 }
 
 void Component::invoke(std::function<void()> fn, float delaySeconds) {

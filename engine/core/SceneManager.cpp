@@ -51,7 +51,8 @@ AsyncOperationPtr SceneManager::loadSceneAsync(std::string_view name) {
         return nullptr;
     }
     if (!isRegistered(name)) {
-        log::error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        log::error("Scene '" + std::string(name) + "' couldn't be loaded because no scene of that name is registered: "
+                   "register its builder first with world.scenes().registerScene(\"" + std::string(name) + "\", build).");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();

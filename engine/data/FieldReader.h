@@ -1,9 +1,16 @@
-// Reads typed fields out of one JSON object of a settings file, checking each value and
-// remembering the first problem as one message: "file: key.path: what is wrong". A key
-// that is absent keeps the value it had (the default); an unknown key is an error, so a
-// misspelt setting never goes unnoticed.
+// Reads typed fields out of one JSON object of a content or settings file, checking each
+// value and remembering the first problem as one message: "file: key.path: what is wrong".
+// A key that is absent keeps the value it had (the default) unless `need` asks for it; an
+// unknown key is an error (see onlyKeys), so a misspelt key never loads silently.
+//
+// Lists are read element by element: `items` and `objects` give one reader per element,
+// placed as "key[i]", and an empty key reads the element itself:
+//     for (FieldReader pin : r.objects("pins")) { pin.onlyKeys({"x", "y"}); pin.number("x", p.x, -5, 5); }
+//     for (FieldReader name : r.items("rotation")) name.text({}, s);
+// Messages quote at most a short excerpt of a value (jsonExcerpt), never the value whole.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -14,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonExcerpt.h"
+
 namespace eng {
 
 class FieldReader {
@@ -23,7 +32,18 @@ public:
 
     // A nested object; an absent key gives a reader that reads nothing.
     FieldReader child(std::string_view key);
+    // The value under `key`, whatever its type, to be read with an empty key.
+    FieldReader at(std::string_view key);
     bool has(std::string_view key) const;
+    // Fails with "<place>: missing <what>" when `key` is absent.
+    bool need(std::string_view key, std::string_view what);
+    // The raw value for checks of its own (null when absent or after a failure).
+    const nlohmann::json* value(std::string_view key = {}) const { return find(key); }
+
+    // The elements of the list under `key` (none when absent or not a list, which fails).
+    std::vector<FieldReader> items(std::string_view key);
+    // As items, and every element must be an object.
+    std::vector<FieldReader> objects(std::string_view key);
 
     void number(std::string_view key, double& out, double min, double max);
     void number(std::string_view key, float& out, float min, float max);
@@ -40,6 +60,8 @@ public:
 
     bool ok() const { return state_->error.empty(); }
     const std::string& error() const { return state_->error; }
+    // The place of `key` under this reader ("top level" for the document itself).
+    std::string where(std::string_view key) const;
     void fail(std::string_view key, std::string_view what);
 
 private:
@@ -48,7 +70,7 @@ private:
     };
     FieldReader(const nlohmann::json* node, std::shared_ptr<State> state, std::string path);
     const nlohmann::json* find(std::string_view key) const;
-    std::string where(std::string_view key) const;
+    std::vector<FieldReader> list(std::string_view key, bool objectsOnly);
 
     const nlohmann::json* node_;  // null: absent object
     std::shared_ptr<State> state_;
@@ -68,7 +90,7 @@ void FieldReader::choice(std::string_view key, E& out,
         }
         names += (names.empty() ? "" : ", ") + std::string(name);
     }
-    fail(key, "must be one of " + names + " (got " + v->dump() + ")");
+    fail(key, "must be one of " + names + " (got " + jsonExcerpt(*v) + ")");
 }
 
 }  // namespace eng

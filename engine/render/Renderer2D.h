@@ -104,8 +104,6 @@ public:
     // the content slot, then draws the content over the current target.
     void compositeMasked(int contentSlot, int maskSlot, bool inverse);
 
-    SDL_Renderer* sdl() const { return sdl_; }
-
 private:
     struct Impl;
     SDL_Renderer* sdl_;

@@ -83,7 +83,7 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::readValues() const {
             for (auto& [key, v] : json.items()) {
                 if (v.is_boolean() || v.is_number()) values[key] = v.dump();
                 else if (v.is_string()) values[key] = v.get<std::string>();
-                else r.fail(key, "must be a boolean, a number or a text (got " + v.dump() + ")");
+                else r.fail(key, "must be a boolean, a number or a text (got " + jsonExcerpt(v) + ")");
             }
         if (r.ok()) return values;
         error = r.error();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/FullScreenAdSlot.h"
 #include "engine/core/World.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
@@ -29,7 +30,7 @@ public:
     std::string GetID() const;
     void LogResponseInfo() const;
 
-    bool hasAd() const { return bool(_appOpenAd); }
+    bool hasAd() const { return appOpen_.ad() != nullptr; }
     eng::WallClock::TimePoint expireTime() const { return _expireTime; }
 
 protected:
@@ -39,13 +40,13 @@ protected:
     }
 
 private:
-    void RegisterEventHandlers(eng::sdk::FullScreenAd& ad);
+    void RegisterEventHandlers();  // on the ad held
     eng::sdk::MobileAds* service() const;
 
 
     eng::WallClock::TimePoint _expireTime = eng::WallClock::TimePoint::min();
-    std::shared_ptr<eng::sdk::FullScreenAd> _appOpenAd;
-    std::vector<eng::Connection> links_;
+    FullScreenAdSlot appOpen_{{"App open ad", "app open ad",
+                               "Unexpected error: App open ad load event fired with  null ad and null error."}};
 };
 
 }  // namespace game

@@ -83,30 +83,12 @@ void AdmobManager::DestroyBanner() {
 
 // ---- interstitial -------------------------------------------------------------------------
 
-void AdmobManager::DestroyInterstitial() {
-    if (!_interstitialAd) return;
-    eng::log::info("Destroying interstitial ad.");
-    interLinks_.clear();
-    _interstitialAd->destroy();
-    _interstitialAd.reset();
-}
+void AdmobManager::DestroyInterstitial() { interstitial_.destroy(); }
 
 void AdmobManager::LoadInterstitial() {
-    DestroyInterstitial();
-    eng::log::info("Loading interstitial ad.");
     auto* ads = service();
-    if (!ads) return;
-    auto self = handle<AdmobManager>();
-    ads->load(AdFormat::Interstitial, sdk_->deploy().mobileAdsUnits.interstitial, {},
-              [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                  if (!self) return;
-                  if (error) return eng::log::error("Interstitial ad failed to load an ad with error : " + error->text());
-                  if (!ad) return eng::log::error("Unexpected error: Interstitial load event fired with null ad and null error.");
-                  eng::log::info("Interstitial ad loaded with response : " + ad->responseInfo());
-                  self->interLinks_.clear();
-                  self->_interstitialAd = std::move(ad);
-                  self->RegisterEventHandlersInterstitial(*self->_interstitialAd);
-              });
+    interstitial_.load(ads, AdFormat::Interstitial, ads ? sdk_->deploy().mobileAdsUnits.interstitial : "",
+                       handle<AdmobManager>(), [this](FullScreenAd&) { RegisterEventHandlersInterstitial(); });
 }
 
 void AdmobManager::ShowInterstitial(std::function<void()> callBackInters, std::function<void()> callBackCloseInters) {
@@ -118,9 +100,9 @@ void AdmobManager::ShowInterstitial(std::function<void()> callBackInters, std::f
     }
     _callBackInters = std::move(callBackInters);
     _callBackIntersClose = std::move(callBackCloseInters);
-    if (_interstitialAd && _interstitialAd->canShow()) {
+    if (interstitial_.canShow()) {
         eng::log::info("Showing interstitial ad.");
-        _interstitialAd->show();
+        interstitial_.ad()->show();
         return;
     }
     LoadInterstitial();
@@ -128,54 +110,33 @@ void AdmobManager::ShowInterstitial(std::function<void()> callBackInters, std::f
     if (_callBackInters) std::exchange(_callBackInters, {})();
 }
 
-void AdmobManager::RegisterEventHandlersInterstitial(FullScreenAd& ad) {
-    auto& ev = ad.events();
-    logAdNotices(ev, "Interstitial ad", interLinks_);
-    interLinks_.push_back(ev.closed.add([this] {
-        eng::log::info("Interstitial ad full screen content closed.");
-        if (_callBackInters) std::exchange(_callBackInters, {})();
-        if (_callBackIntersClose) std::exchange(_callBackIntersClose, {})();
-    }));
-    interLinks_.push_back(ev.failedToOpen.add([this](const AdError& e) {
-        eng::log::error("Interstitial ad failed to open full screen content with error : " + e.text());
-        if (_callBackInters) std::exchange(_callBackInters, {})();
-    }));
+void AdmobManager::RegisterEventHandlersInterstitial() {
+    interstitial_.watch(
+        [this] {
+            if (_callBackInters) std::exchange(_callBackInters, {})();
+            if (_callBackIntersClose) std::exchange(_callBackIntersClose, {})();
+        },
+        [this] {
+            if (_callBackInters) std::exchange(_callBackInters, {})();
+        });
 }
 
 // ---- rewarded -----------------------------------------------------------------------------
 
-void AdmobManager::DestroyRewarded() {
-    if (!_rewardedAd) return;
-    eng::log::info("Destroying rewarded ad.");
-    rewardedLinks_.clear();
-    _rewardedAd->destroy();
-    _rewardedAd.reset();
-}
+void AdmobManager::DestroyRewarded() { rewarded_.destroy(); }
 
 void AdmobManager::LoadRewarded() {
-    DestroyRewarded();
-    eng::log::info("Loading rewarded ad.");
     auto* ads = service();
-    if (!ads) return;
-    auto self = handle<AdmobManager>();
-    ads->load(AdFormat::Rewarded, sdk_->deploy().mobileAdsUnits.rewarded, {},
-              [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                  if (!self) return;
-                  if (error) return eng::log::error("Rewarded ad failed to load an ad with error : " + error->text());
-                  if (!ad) return eng::log::error("Unexpected error: Rewarded load event fired with null ad and null error.");
-                  eng::log::info("Rewarded ad loaded with response : " + ad->responseInfo());
-                  self->rewardedLinks_.clear();
-                  self->_rewardedAd = std::move(ad);
-                  self->RegisterEventHandlersRewarded(*self->_rewardedAd);
-              });
+    rewarded_.load(ads, AdFormat::Rewarded, ads ? sdk_->deploy().mobileAdsUnits.rewarded : "", handle<AdmobManager>(),
+                   [this](FullScreenAd&) { RegisterEventHandlersRewarded(); });
 }
 
 void AdmobManager::ShowRewarded(std::function<void()> callBack, std::function<void()> callBackClose) {
     _callBackRewardClose = std::move(callBackClose);
-    if (_rewardedAd && _rewardedAd->canShow()) {
+    if (rewarded_.canShow()) {
         eng::log::info("Showing rewarded ad.");
         OnceAction reward(std::move(callBack));  // a repeated reward notice must not pay twice
-        _rewardedAd->show([reward](const eng::sdk::Reward& r) {
+        rewarded_.ad()->show([reward](const eng::sdk::Reward& r) {
             reward();
             eng::log::info("Rewarded ad granted a reward: " + std::to_string(r.amount) + " " + r.label);
         });
@@ -185,16 +146,12 @@ void AdmobManager::ShowRewarded(std::function<void()> callBack, std::function<vo
     eng::log::error("Rewarded ad is not ready yet.");
 }
 
-void AdmobManager::RegisterEventHandlersRewarded(FullScreenAd& ad) {
-    auto& ev = ad.events();
-    logAdNotices(ev, "Rewarded ad", rewardedLinks_);
-    rewardedLinks_.push_back(ev.closed.add([this] {
-        eng::log::info("Rewarded ad full screen content closed.");
-        if (_callBackRewardClose) std::exchange(_callBackRewardClose, {})();
-    }));
-    rewardedLinks_.push_back(ev.failedToOpen.add([](const AdError& e) {
-        eng::log::error("Rewarded ad failed to open full screen content with error : " + e.text());
-    }));
+void AdmobManager::RegisterEventHandlersRewarded() {
+    rewarded_.watch(
+        [this] {
+            if (_callBackRewardClose) std::exchange(_callBackRewardClose, {})();
+        },
+        {});
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/sdk/MobileAds.h"
+#include "game/ads/FullScreenAdSlot.h"
 #include "engine/base/Multicast.h"
 
 namespace eng::sdk {
@@ -53,17 +54,20 @@ protected:
 
 private:
     void ListenToAdEvents();
-    void RegisterEventHandlersInterstitial(eng::sdk::FullScreenAd& ad);
-    void RegisterEventHandlersRewarded(eng::sdk::FullScreenAd& ad);
+    void RegisterEventHandlersInterstitial();  // on the ad held
+    void RegisterEventHandlersRewarded();
     eng::sdk::MobileAds* service() const;
 
 
     eng::sdk::SdkServices* sdk_ = nullptr;
     std::shared_ptr<eng::sdk::BannerView> _bannerView;
-    std::shared_ptr<eng::sdk::FullScreenAd> _interstitialAd, _rewardedAd;
+    FullScreenAdSlot interstitial_{{"Interstitial ad", "interstitial ad",
+                                    "Unexpected error: Interstitial load event fired with null ad and null error."}};
+    FullScreenAdSlot rewarded_{{"Rewarded ad", "rewarded ad",
+                                "Unexpected error: Rewarded load event fired with null ad and null error."}};
     std::function<void()> _callBackInters, _callBackIntersClose, _callBackRewardClose;
     bool _isInitialized = false;
-    std::vector<eng::Connection> bannerLinks_, interLinks_, rewardedLinks_;
+    std::vector<eng::Connection> bannerLinks_;
 };
 
 }  // namespace game

@@ -18,9 +18,7 @@ public:
         if (auto* ads = AdsManager::Instance()) ads->ShowRewarded(std::move(actionDone), position);
     }
     void LoadAndShowMREC(AdViewPosition position) override {
-        if (auto* ads = AdsManager::Instance())
-            ads->LoadAndShowMREC(position == AdViewPosition::BottomCenter ? eng::sdk::AdViewPosition::BottomCenter
-                                                                          : eng::sdk::AdViewPosition::Centered);
+        if (auto* ads = AdsManager::Instance()) ads->LoadAndShowMREC(position);
     }
     void HideMRec() override {
         if (auto* ads = AdsManager::Instance()) ads->HideMRec();

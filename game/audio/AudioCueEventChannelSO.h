@@ -57,6 +57,9 @@ public:
     bool RaiseFinishEvent(AudioCueKey audioCueKey);
     bool RaisePauseEvent(AudioCueKey audioCueKey);
     bool RaiseResumeEvent(AudioCueKey audioCueKey);
+
+private:
+    unsigned warnedUnheard_ = 0;  // request kinds already reported as unheard
 };
 
 }  // namespace game

@@ -144,7 +144,7 @@ void registerGameScenes(eng::World& world) {
     // The save record backs the session unless a test or tool has put another in place.
     if (!findService<IProgressRecord>(world)) installService<IProgressRecord>(world, std::make_shared<DataManagerProgress>());
     // Likewise the gameplay scene's UI manager serves the session's result panels.
-    if (!findService<IUIManager>(world)) installService<IUIManager>(world, std::make_shared<ui::UIManagerService>());
+    if (!findService<IResultScreens>(world)) installService<IResultScreens>(world, std::make_shared<ui::UIManagerService>());
     world.scenes().registerScene(scenes::kInitialization, buildInitialization);
     world.scenes().registerScene(scenes::kPersistentManagers, buildPersistentManagers);
     world.scenes().registerScene(scenes::kGameplay, buildGameplay);

@@ -4,7 +4,7 @@
 #include "game/flow/EventManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/IProgressRecord.h"
-#include "game/flow/IUIManager.h"
+#include "game/flow/IResultScreens.h"
 #include "game/flow/LevelInfoSO.h"
 #include "game/flow/Services.h"
 #include "game/flow/Static.h"
@@ -77,9 +77,13 @@ void GamePlayManager::StartGame() {
 void GamePlayManager::GameWin() {
     if (StateGame != StateGame::Playing) return;
     StateGame = StateGame::GameWin;
-    if (Static::IsPlaySpecialLevel()) SetLEVELSPECIAL(LEVELSPECIAL() + 1);
-    else SetLEVEL(LEVEL() + 1);
+    // The whole win is recorded first and written once: the level reached and the kind's
+    // counter reach the disk together, so a kill between writes cannot replay old content.
+    IProgressRecord* p = progress();
+    if (p && Static::IsPlaySpecialLevel()) p->SetLevelSpecial(p->LevelSpecial() + 1);
+    else if (p) p->SetLevel(p->Level() + 1);
     if (auto* c = GamePlayController::I()) c->GameWin();
+    if (p) p->Save();
     if (_onGameEnd) _onGameEnd->RaiseEvent();
     startRoutine(IE_GameWin());
 }
@@ -111,7 +115,7 @@ eng::Routine GamePlayManager::IE_GameWin() {
     auto* controller = GamePlayController::I();
     bool chat = controller && controller->LevelInfo &&
                 controller->LevelInfo->TypeLevel == TypeLevel::Messenger;
-    if (auto* ui = findService<IUIManager>(world())) {
+    if (auto* ui = findService<IResultScreens>(world())) {
         if (!chat) {
             ui->Show(PanelKind::GameWin);
         } else {
@@ -125,7 +129,7 @@ eng::Routine GamePlayManager::IE_GameWin() {
 
 eng::Routine GamePlayManager::IE_GameOver() {
     co_await eng::WaitSeconds{kResultDelay};
-    if (auto* ui = findService<IUIManager>(world())) ui->Show(PanelKind::GameOver);
+    if (auto* ui = findService<IResultScreens>(world())) ui->Show(PanelKind::GameOver);
     playFeedback(TypeSound::SFX_Lose);
 }
 

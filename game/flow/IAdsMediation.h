@@ -3,13 +3,14 @@
 // the bottom banner and the medium rectangle while a panel is on screen.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/sdk/AdTypes.h"
+
 namespace game {
 
-enum class AdViewPosition : std::int32_t { Centered, BottomCenter };
+using eng::sdk::AdViewPosition;  // where an ad view sits on the screen
 
 class IAdsMediation {
 public:

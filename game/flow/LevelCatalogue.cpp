@@ -1,5 +1,7 @@
 #include "game/flow/LevelCatalogue.h"
 
+#include "engine/data/FieldReader.h"
+#include "engine/data/JsonFile.h"
 #include "engine/platform/AssetFile.h"
 
 #include <filesystem>
@@ -8,59 +10,52 @@ namespace game {
 
 namespace {
 
-struct Failure {
-    std::string message;
-};
-
-std::string quoted(const nlohmann::json& v) {
-    return v.is_string() ? "\"" + v.get<std::string>() + "\"" : v.dump();
+// `r` reads one value: a kind name.
+std::optional<TypeLevel> readKind(eng::FieldReader r) {
+    const nlohmann::json* v = r.value();
+    if (!v) return std::nullopt;
+    if (!v->is_string()) {
+        r.fail({}, "expected a level kind name, got " + eng::jsonExcerpt(*v));
+        return std::nullopt;
+    }
+    auto kind = typeLevelFromName(v->get_ref<const std::string&>());
+    if (!kind) r.fail({}, "unknown kind " + eng::jsonExcerpt(*v) + " (known: " + knownTypeLevelNames() + ")");
+    return kind;
 }
 
-TypeLevel readKind(const nlohmann::json& v, const std::string& place) {
-    if (!v.is_string()) throw Failure{place + ": expected a level kind name, got " + v.dump()};
-    auto kind = typeLevelFromName(v.get<std::string>());
-    if (!kind)
-        throw Failure{place + ": unknown kind " + quoted(v) + " (known: " + knownTypeLevelNames() + ")"};
-    return *kind;
-}
-
-std::vector<TypeLevel> readList(const nlohmann::json& doc, const char* key) {
-    auto it = doc.find(key);
-    if (it == doc.end()) throw Failure{std::string(key) + ": missing list of level kinds"};
-    if (!it->is_array()) throw Failure{std::string(key) + ": expected a list of level kinds, got " + it->dump()};
-    if (it->empty()) throw Failure{std::string(key) + ": the list is empty; it needs at least one level kind"};
+std::vector<TypeLevel> readList(eng::FieldReader& r, const char* key) {
     std::vector<TypeLevel> out;
-    for (std::size_t i = 0; i < it->size(); ++i)
-        out.push_back(readKind((*it)[i], std::string(key) + "[" + std::to_string(i) + "]"));
+    if (!r.need(key, "list of level kinds")) return out;
+    auto items = r.items(key);
+    if (r.ok() && items.empty()) r.fail(key, "the list is empty; it needs at least one level kind");
+    for (auto& item : items)
+        if (auto kind = readKind(item)) out.push_back(*kind);
     return out;
-}
-
-LevelCatalogue read(const nlohmann::json& doc) {
-    if (!doc.is_object()) throw Failure{"top level: expected an object with chat, rotation and special"};
-    LevelCatalogue c;
-    auto chat = doc.find("chat");
-    if (chat == doc.end()) throw Failure{"chat: missing the chat level kind"};
-    c.chat = readKind(*chat, "chat");
-    if (c.chat != TypeLevel::Messenger)
-        throw Failure{"chat: the chat record must be \"Messenger\", got " + quoted(*chat)};
-    c.rotation = readList(doc, "rotation");
-    c.special = readList(doc, "special");
-    return c;
 }
 
 }  // namespace
 
 LevelCatalogueResult parseLevelCatalogue(const nlohmann::json& doc, std::string_view fileName) {
-    try {
-        return {read(doc), {}};
-    } catch (const Failure& f) {
-        return {std::nullopt, std::string(fileName) + ": " + f.message};
+    std::string file(fileName);
+    if (!doc.is_object()) return {std::nullopt, file + ": top level: expected an object with chat, rotation and special"};
+    eng::FieldReader r(doc, file);
+    r.onlyKeys({"chat", "rotation", "special"});
+    LevelCatalogue c;
+    if (r.need("chat", "the chat level kind")) {
+        auto chat = readKind(r.at("chat"));
+        if (chat && *chat != TypeLevel::Messenger)
+            r.fail("chat", "the chat record must be \"Messenger\", got " + eng::jsonExcerpt(doc["chat"]));
     }
+    c.rotation = readList(r, "rotation");
+    c.special = readList(r, "special");
+    if (!r.ok()) return {std::nullopt, r.error()};
+    return {c, {}};
 }
 
 LevelCatalogueResult parseLevelCatalogueText(std::string_view text, std::string_view fileName) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return {std::nullopt, std::string(fileName) + ": not valid JSON"};
+    nlohmann::json doc;
+    std::string error;
+    if (!eng::parseJsonText(text, std::string(fileName), doc, error)) return {std::nullopt, error};
     return parseLevelCatalogue(doc, fileName);
 }
 

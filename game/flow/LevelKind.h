@@ -11,9 +11,11 @@
 // A kind with content registers with registerLevelKind<Content>(...) (LevelKindRegistry.h):
 //
 //   registerLevelKind<LockPatterns>(world, TypeLevel::Lock, "minigames/lock.json",
-//       [](eng::World& w, const LockPatterns& c) { return &buildLockPattern(w, c); },
+//       [](eng::World& w, const LockPatterns& c) { return &buildLockPattern(w, c).gameObject(); },
 //       [](eng::GameObject& root, const LevelStart& s) {
 //           root.getComponent<LockControl>()->Init(s.counter, s.result); });
+//
+// (buildRootOf and initOnStart in LevelKindRegistry.h write that usual pair for you.)
 #pragma once
 
 #include <functional>

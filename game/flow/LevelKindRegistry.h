@@ -106,6 +106,19 @@ void registerLevelKind(eng::World& world, TypeLevel type, std::string contentFil
         std::make_unique<ContentLevelKind<Content>>(type, std::move(contentFile), std::move(build), std::move(start)));
 }
 
+// The usual pair for a kind whose root holds one controller: build returns the controller,
+// and the start calls its Init(counter, result).
+//   registerLevelKind<LockPatterns>(world, TypeLevel::Lock, "minigames/lock.json",
+//                                   buildRootOf(buildLockPattern), initOnStart<LockControl>());
+template <class Control, class Content>
+typename ContentLevelKind<Content>::BuildFn buildRootOf(Control& (*build)(eng::World&, const Content&)) {
+    return [build](eng::World& w, const Content& c) { return &build(w, c).gameObject(); };
+}
+template <class Control>
+PlainLevelKind::StartFn initOnStart() {
+    return [](eng::GameObject& root, const LevelStart& s) { root.getComponent<Control>()->Init(s.counter, s.result); };
+}
+
 inline void registerLevelKind(eng::World& world, TypeLevel type, PlainLevelKind::BuildFn build,
                               PlainLevelKind::StartFn start) {
     levelKinds(world).Register(std::make_unique<PlainLevelKind>(type, std::move(build), std::move(start)));

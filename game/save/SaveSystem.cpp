@@ -58,20 +58,6 @@ void SaveSystem::InitData() {
     SaveData = game::SaveData{};
 }
 
-bool SaveSystem::IsExists() const { return files().IsExists(_saveFilename); }
-
-bool SaveSystem::LoadSaveDataFromDisk() {
-    std::string text;
-    if (!files().LoadFromFile(_saveFilename, text)) return false;
-    auto read = ReadSaveText(text);
-    if (!read.record) {
-        eng::log::error("Save file " + files().FullPath(_saveFilename) + " " + read.problem);
-        return false;
-    }
-    SaveData = std::move(*read.record);
-    return true;
-}
-
 bool SaveSystem::SaveDataToDisk() {
     if (cleared_) {
         eng::log::error("Failed to save to " + files().FullPath(_saveFilename) + ": the data was cleared in this run");

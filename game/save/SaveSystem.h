@@ -35,10 +35,6 @@ public:
     void LoadAtStart();
 
     void InitData();  // fresh defaults, with the line "Init data successful"
-    bool IsExists() const;
-    // Replaces the record with the save file's; false (record unchanged) when the file
-    // cannot be read or holds no save.
-    bool LoadSaveDataFromDisk();
     // False, with an error line, when any step failed; the save file then holds the
     // previous record or this one, whole. After DeleteFile() every save of the run is
     // refused.

@@ -1,13 +1,14 @@
 // Showing and hiding panels by their class, without scene references:
 //   UIManager::I()->Show<PanelMap>({});   UIManager::I()->Hide<PanelRating>(done);
-// The class name is the key; the virtual pair underneath takes it as text.
+// The class is the key; the virtual pair underneath takes it as a PanelKey, whose name is
+// only for messages.
 #pragma once
 
 #include <concepts>
 #include <string>
 #include <utility>
 
-#include "game/ui/ClassName.h"
+#include "game/ui/PanelKey.h"
 #include "game/ui/IUIActive.h"
 
 namespace game::ui {
@@ -21,16 +22,16 @@ public:
     template <class T>
         requires std::derived_from<T, PanelBase>
     void Show(Callback callBack) {
-        ShowPanel(classNameOf<T>(), std::move(callBack));
+        ShowPanel(PanelKey::of<T>(), std::move(callBack));
     }
     template <class T>
         requires std::derived_from<T, PanelBase>
     void Hide(Callback callBack) {
-        HidePanel(classNameOf<T>(), std::move(callBack));
+        HidePanel(PanelKey::of<T>(), std::move(callBack));
     }
 
-    virtual void ShowPanel(const std::string& key, Callback callBack) = 0;
-    virtual void HidePanel(const std::string& key, Callback callBack) = 0;
+    virtual void ShowPanel(const PanelKey& key, Callback callBack) = 0;
+    virtual void HidePanel(const PanelKey& key, Callback callBack) = 0;
 };
 
 }  // namespace game::ui

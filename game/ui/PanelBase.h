@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "game/ui/IUIActive.h"
+#include "game/ui/PanelKey.h"
 #include "game/ui/UIElementAnim.h"
 
 namespace game::ui {
@@ -16,6 +17,9 @@ namespace game::ui {
 class PanelBase : public eng::Component, public IUIActive {
 public:
     std::vector<eng::Handle<UIElementAnim>> m_elementAnims;  // played in this order
+
+    // The class's name for messages (GAME_PANEL in each panel class).
+    virtual const char* panelName() const = 0;
 
     void ActiveMe(Callback callBack) override;
     void DeActiveMe(Callback callBack) override;

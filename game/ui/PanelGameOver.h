@@ -11,6 +11,8 @@
 namespace game::ui {
 
 class PanelGameOver : public PanelBase {
+    GAME_PANEL(PanelGameOver)
+
 public:
     eng::Handle<eng::GameObject> _btnTryAgain;
 

@@ -8,6 +8,8 @@
 namespace game::ui {
 
 class PanelGameWin : public PanelBase {
+    GAME_PANEL(PanelGameWin)
+
 public:
     static constexpr int kReward = 10;
     static constexpr float kRewardDelay = 1.0f;

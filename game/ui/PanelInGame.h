@@ -9,6 +9,8 @@
 namespace game::ui {
 
 class PanelInGame : public PanelBase {
+    GAME_PANEL(PanelInGame)
+
 public:
     // The first widget of type W on the panel or below it, inactive ones included; null
     // when the scene has none.

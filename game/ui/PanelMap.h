@@ -15,6 +15,8 @@
 namespace game::ui {
 
 class PanelMap : public PanelBase {
+    GAME_PANEL(PanelMap)
+
 public:
     eng::Sprite _defaulBGLevelItem;                 // an ordinary station
     std::vector<eng::Sprite> _othersBGLevelItems;   // entry k: the station at index 10 k (k >= 1)

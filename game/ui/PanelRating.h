@@ -15,6 +15,8 @@
 namespace game::ui {
 
 class PanelRating : public PanelBase {
+    GAME_PANEL(PanelRating)
+
 public:
     std::vector<eng::Handle<eng::Button>> _btnArray;  // lowest star first
     eng::Sprite _goldStar;

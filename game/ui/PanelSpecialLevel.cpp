@@ -1,6 +1,5 @@
 #include "game/ui/PanelSpecialLevel.h"
 
-#include "game/flow/GamePlayManager.h"
 #include "game/flow/Static.h"
 #include "game/ui/PanelFeedback.h"
 

@@ -11,6 +11,8 @@
 namespace game::ui {
 
 class PanelSpecialLevel : public PanelBase {
+    GAME_PANEL(PanelSpecialLevel)
+
 public:
     eng::Handle<eng::GameObject> _btnNoThanks;
 

@@ -12,33 +12,33 @@ void UIManager::Init() {
     gameObject().getComponentsInChildren<PanelBase>(panels, true);
     _mapper.clear();
     for (PanelBase* p : panels) {
-        std::string key = bareClassName(typeid(*p));
+        std::type_index key(typeid(*p));
         if (_mapper.contains(key)) {
-            eng::log::warn(key + "has been register !");
+            eng::log::warn(std::string(p->panelName()) + "has been register !");
             continue;
         }
-        _mapper.emplace(std::move(key), p->handle<PanelBase>());
+        _mapper.emplace(key, p->handle<PanelBase>());
     }
 }
 
-PanelBase* UIManager::find(const std::string& key) const {
-    auto it = _mapper.find(key);
+PanelBase* UIManager::find(const PanelKey& key) const {
+    auto it = _mapper.find(key.type);
     return it == _mapper.end() ? nullptr : it->second.get();
 }
 
-void UIManager::ShowPanel(const std::string& key, Callback callBack) {
+void UIManager::ShowPanel(const PanelKey& key, Callback callBack) {
     PanelBase* p = find(key);
     if (!p) {
-        eng::log::warn(key + " not register");
+        eng::log::warn(std::string(key.name) + " not register");
         return;
     }
     p->ActiveMe(std::move(callBack));
 }
 
-void UIManager::HidePanel(const std::string& key, Callback callBack) {
+void UIManager::HidePanel(const PanelKey& key, Callback callBack) {
     PanelBase* p = find(key);
     if (!p) {
-        eng::log::warn(key + "not register");
+        eng::log::warn(std::string(key.name) + "not register");
         return;
     }
     p->DeActiveMe(std::move(callBack));

@@ -1,5 +1,5 @@
 // The panel registry of the gameplay scene. When created it finds every PanelBase on its
-// object and below (inactive ones included, depth first) and keys each by its class name;
+// object and below (inactive ones included, depth first) and keys each by its class;
 // a second panel of a class is refused with "<Class>has been register !". Show<T> and
 // Hide<T> reach the panel through its virtual ActiveMe / DeActiveMe; an unknown class logs
 // "<Class> not register" (show) or "<Class>not register" (hide) and runs no callback.
@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <typeindex>
 
 #include "engine/core/World.h"
 #include "engine/core/Component.h"
@@ -23,15 +24,15 @@ public:
 
     void Init();
 
-    void ShowPanel(const std::string& key, Callback callBack) override;
-    void HidePanel(const std::string& key, Callback callBack) override;
+    void ShowPanel(const PanelKey& key, Callback callBack) override;
+    void HidePanel(const PanelKey& key, Callback callBack) override;
 
     // The panel registered for T; null (a programming error) when there is none.
     template <class T>
     T* Get() const {
-        return dynamic_cast<T*>(find(classNameOf<T>()));
+        return static_cast<T*>(find(PanelKey::of<T>()));
     }
-    PanelBase* find(const std::string& key) const;
+    PanelBase* find(const PanelKey& key) const;
 
 protected:
     void onCreated() override {
@@ -40,7 +41,7 @@ protected:
     }
 
 private:
-    std::map<std::string, eng::Handle<PanelBase>> _mapper;
+    std::map<std::type_index, eng::Handle<PanelBase>> _mapper;
 };
 
 }  // namespace game::ui

@@ -1,12 +1,12 @@
-// The session's view of the panels (the IUIManager service of game/flow) served by the
+// The session's view of the panels (the IResultScreens service of game/flow) served by the
 // UI manager of the gameplay scene: result panels by kind, and the rating panel's check.
 #pragma once
 
-#include "game/flow/IUIManager.h"
+#include "game/flow/IResultScreens.h"
 
 namespace game::ui {
 
-class UIManagerService final : public ::game::IUIManager {
+class UIManagerService final : public ::game::IResultScreens {
 public:
     void Show(PanelKind panel) override;
     void Hide(PanelKind panel) override;

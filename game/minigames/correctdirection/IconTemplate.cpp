@@ -2,7 +2,12 @@
 
 #include "engine/platform/AssetFile.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+
+#include "engine/data/FieldReader.h"
+#include "engine/data/JsonFile.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,10 +21,10 @@ namespace {
 
 std::optional<eng::Color> hexColor(const std::string& s) {
     if (s.size() != 7 || s[0] != '#') return std::nullopt;
-    char* end = nullptr;
-    unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
-    if (*end != '\0') return std::nullopt;
-    return eng::Color::rgb(unsigned(v));
+    // strtoul alone would take a sign or spaces.
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
+    return eng::Color::rgb(unsigned(std::strtoul(s.c_str() + 1, nullptr, 16)));
 }
 
 }  // namespace
@@ -50,39 +55,40 @@ void setCardOrder(eng::GameObject& card, int order) {
 
 std::optional<CorrectDirectionContent> CorrectDirectionContent::Parse(std::string_view text, const std::string& file,
                                                                       std::string& error) {
-    auto fail = [&](const std::string& place, const std::string& what) {
-        error = file + ": " + place + ": " + what;
-        return std::optional<CorrectDirectionContent>{};
-    };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("document", "not valid JSON");
-    if (!doc.is_object()) return fail("document", "must be an object");
+    nlohmann::json doc;
+    if (!eng::parseJsonText(text, file, doc, error)) return std::nullopt;
+    eng::FieldReader r(doc, file);
+    r.onlyKeys({"maxDistance", "speedSwipe", "icons"});
     CorrectDirectionContent out;
     for (auto [key, field] : {std::pair{"maxDistance", &out.maxDistance}, std::pair{"speedSwipe", &out.speedSwipe}}) {
-        if (!doc.contains(key)) continue;
-        if (!doc[key].is_number() || !(doc[key].get<float>() > 0)) return fail(key, "must be a number above 0");
-        *field = doc[key].get<float>();
+        r.number(key, *field, 0, 1000);
+        if (r.ok() && !(*field > 0)) r.fail(key, "must be a number above 0");
     }
-    if (!doc.contains("icons") || !doc["icons"].is_array()) return fail("document", "missing \"icons\" (an array)");
-    const auto& icons = doc["icons"];
     bool left = false, right = false;
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        std::string at = "icons[" + std::to_string(i) + "]";
-        const auto& v = icons[i];
-        if (!v.is_object()) return fail(at, "must be an object");
-        for (const char* key : {"name", "tag", "emoji", "color"})
-            if (!v.contains(key) || !v[key].is_string() || v[key].get<std::string>().empty())
-                return fail(at, std::string("missing \"") + key + "\" (a non-empty string)");
-        IconTemplate t{v["name"].get<std::string>(), v["tag"].get<std::string>(), v["emoji"].get<std::string>()};
-        if (t.tag != IconTemplate::kLeftTag && t.tag != IconTemplate::kRightTag)
-            return fail(at + ".tag", "\"" + t.tag + "\" is neither \"LeftIcon\" nor \"RightIcon\"");
-        auto c = hexColor(v["color"].get<std::string>());
-        if (!c) return fail(at + ".color", "must be \"#RRGGBB\"");
-        t.color = *c;
-        (t.isLeft() ? left : right) = true;
-        out.icons.push_back(std::move(t));
+    if (r.need("icons", "list of icons"))
+        for (eng::FieldReader v : r.objects("icons")) {
+            v.onlyKeys({"name", "tag", "emoji", "color"});
+            IconTemplate t;
+            std::string color;
+            for (auto [key, field] : {std::pair{"name", &t.name}, std::pair{"tag", &t.tag},
+                                      std::pair{"emoji", &t.emoji}, std::pair{"color", &color}})
+                if (v.need(key, "non-empty text")) v.text(key, *field, false);
+            if (!v.ok()) break;
+            if (t.tag != IconTemplate::kLeftTag && t.tag != IconTemplate::kRightTag)
+                v.fail("tag", eng::jsonExcerpt(t.tag) + " is neither \"LeftIcon\" nor \"RightIcon\"");
+            auto c = hexColor(color);
+            if (!c) v.fail("color", "must be \"#RRGGBB\"");
+            if (!v.ok()) break;
+            t.color = *c;
+            (t.isLeft() ? left : right) = true;
+            out.icons.push_back(std::move(t));
+        }
+    if (r.ok() && (!left || !right))
+        r.fail("icons", std::string("needs a \"") + (left ? "RightIcon" : "LeftIcon") + "\" template");
+    if (!r.ok()) {
+        error = r.error();
+        return std::nullopt;
     }
-    if (!left || !right) return fail("icons", std::string("needs a \"") + (left ? "RightIcon" : "LeftIcon") + "\" template");
     return out;
 }
 

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/FieldReader.h"
+#include "engine/data/JsonFile.h"
+
 namespace game {
 
 namespace {
@@ -44,22 +47,29 @@ std::string LockPatterns::Check(std::string_view pattern) {
 
 std::optional<LockPatterns> LockPatterns::Parse(std::string_view text, const std::string& file,
                                                 std::string& error) {
-    auto fail = [&](const std::string& place, const std::string& what) {
-        error = file + ": " + place + ": " + what;
-        return std::optional<LockPatterns>{};
-    };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("document", "not valid JSON");
-    if (!doc.is_object() || !doc.contains("patterns")) return fail("document", "missing \"patterns\"");
-    const auto& list = doc["patterns"];
-    if (!list.is_array() || list.empty()) return fail("patterns", "must be a non-empty array of strings");
+    nlohmann::json doc;
+    if (!eng::parseJsonText(text, file, doc, error)) return std::nullopt;
+    eng::FieldReader r(doc, file);
+    r.onlyKeys({"patterns"});
     LockPatterns out;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        std::string place = "patterns[" + std::to_string(i) + "]";
-        if (!list[i].is_string()) return fail(place, "must be a string of dot numbers");
-        std::string p = list[i].get<std::string>();
-        if (std::string why = Check(p); !why.empty()) return fail(place, "\"" + p + "\": " + why);
-        out.patterns.push_back(std::move(p));
+    if (r.need("patterns", "list of patterns")) {
+        auto list = r.items("patterns");
+        if (r.ok() && list.empty()) r.fail("patterns", "must be a non-empty list of texts");
+        for (auto& item : list) {
+            const nlohmann::json* v = item.value();
+            if (!v) break;
+            if (!v->is_string()) {
+                item.fail({}, "must be a text of dot numbers (got " + eng::jsonExcerpt(*v) + ")");
+                break;
+            }
+            const std::string& p = v->get_ref<const std::string&>();
+            if (std::string why = Check(p); !why.empty()) item.fail({}, eng::jsonExcerpt(*v) + ": " + why);
+            else out.patterns.push_back(p);
+        }
+    }
+    if (!r.ok()) {
+        error = r.error();
+        return std::nullopt;
     }
     return out;
 }

@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,7 +16,6 @@
 #include "game/minigames/SceneServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/ContentFolder.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/minigames/lock/LockControl.h"
 #include "game/minigames/lock/LockDot.h"
@@ -132,10 +130,8 @@ LockControl& buildLockPattern(World& w, const LockPatterns& patterns) {
 }
 
 void registerLockPattern(World& world) {
-    registerLevelKind<LockPatterns>(
-        world, TypeLevel::Lock, "minigames/lock.json",
-        [](World& w, const LockPatterns& c) { return &buildLockPattern(w, c).gameObject(); },
-        [](GameObject& root, const LevelStart& s) { root.getComponent<LockControl>()->Init(s.counter, s.result); });
+    registerLevelKind<LockPatterns>(world, TypeLevel::Lock, "minigames/lock.json", buildRootOf(buildLockPattern),
+                                    initOnStart<LockControl>());
 }
 
 }  // namespace game

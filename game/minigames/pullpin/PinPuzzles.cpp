@@ -1,115 +1,123 @@
 #include "game/minigames/pullpin/PinPuzzles.h"
 
+#include "engine/data/FieldReader.h"
+#include "engine/data/JsonFile.h"
 #include "engine/platform/AssetFile.h"
-
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace game {
 
 namespace {
 
-using nlohmann::json;
+using eng::FieldReader;
 
-struct Bad : std::runtime_error {
-    Bad(const std::string& place, const std::string& what) : std::runtime_error(place + ": " + what) {}
-};
+// Everything lies well within the world around the screen (10 units high), so no value
+// can reach the physics as an infinity or a size it cannot handle.
+constexpr float kReach = 20.0f;
+constexpr float kLongest = 40.0f;
+constexpr float kTurn = 360.0f;
 
-float number(const json& o, const char* key, const std::string& place, std::optional<float> fallback = {}) {
-    if (!o.contains(key)) {
-        if (fallback) return *fallback;
-        throw Bad(place, std::string("missing \"") + key + "\"");
-    }
-    if (!o[key].is_number()) throw Bad(place + "." + key, "must be a number");
-    return o[key].get<float>();
-}
-
-float positive(const json& o, const char* key, const std::string& place) {
-    float v = number(o, key, place);
-    if (!(v > 0)) throw Bad(place + "." + key, "must be above 0");
+float coordinate(FieldReader& r, const char* key) {
+    float v = 0;
+    if (r.need(key, "number")) r.number(key, v, -kReach, kReach);
     return v;
 }
 
-const json& list(const json& o, const char* key, const std::string& place, bool required) {
-    static const json empty = json::array();
-    if (!o.contains(key)) {
-        if (required) throw Bad(place, std::string("missing \"") + key + "\"");
-        return empty;
-    }
-    if (!o[key].is_array()) throw Bad(place + "." + key, "must be an array");
-    if (required && o[key].empty()) throw Bad(place + "." + key, "must not be empty");
-    return o[key];
+float size(FieldReader& r, const char* key) {
+    float v = 0;
+    if (r.need(key, "number")) r.number(key, v, 0, kLongest);
+    if (r.ok() && !(v > 0)) r.fail(key, "must be above 0");
+    return v;
+}
+
+float angle(FieldReader& r) {
+    float v = 0;
+    r.number("angle", v, -kTurn, kTurn);
+    return v;
 }
 
 template <class T, class F>
-std::vector<T> each(const json& o, const char* key, const std::string& place, bool required, F read) {
+std::vector<T> each(FieldReader& r, const char* key, bool required, F read) {
     std::vector<T> out;
-    const json& items = list(o, key, place, required);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string at = place + "." + key + "[" + std::to_string(i) + "]";
-        if (!items[i].is_object()) throw Bad(at, "must be an object");
-        out.push_back(read(items[i], at));
+    if (required && !r.need(key, "list")) return out;
+    auto items = r.objects(key);
+    if (required && r.ok() && items.empty()) r.fail(key, "must not be empty");
+    for (FieldReader& item : items) {
+        if (!r.ok()) break;
+        out.push_back(read(item));
     }
     return out;
 }
 
-PinPuzzle::Box box(const json& o, const std::string& at) {
-    return {number(o, "x", at), number(o, "y", at), positive(o, "w", at), positive(o, "h", at),
-            number(o, "angle", at, 0.0f)};
+PinPuzzle::Box box(FieldReader& o) {
+    o.onlyKeys({"x", "y", "w", "h", "angle"});
+    return {coordinate(o, "x"), coordinate(o, "y"), size(o, "w"), size(o, "h"), angle(o)};
 }
 
-std::vector<int> order(const json& o, const char* key, const std::string& place, bool required, int pins) {
+std::vector<int> order(FieldReader& r, const char* key, bool required, int pins) {
     std::vector<int> out;
-    const json& items = list(o, key, place, required);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string at = place + "." + key + "[" + std::to_string(i) + "]";
-        if (!items[i].is_number_integer()) throw Bad(at, "must be a pin index");
-        int pin = items[i].get<int>();
-        if (pin < 0 || pin >= pins) throw Bad(at, "pin " + std::to_string(pin) + " does not exist (" + std::to_string(pins) + " pins)");
+    if (required && !r.need(key, "list of pin indices")) return out;
+    auto items = r.items(key);
+    if (required && r.ok() && items.empty()) r.fail(key, "must not be empty");
+    for (FieldReader& item : items) {
+        const nlohmann::json* v = item.value();
+        if (!v) break;
+        if (!v->is_number_integer()) {
+            item.fail({}, "must be a pin index (got " + eng::jsonExcerpt(*v) + ")");
+            break;
+        }
+        if (v->is_number_unsigned() ? v->get<std::uint64_t>() >= std::uint64_t(pins) : v->get<std::int64_t>() < 0 ||
+                                                                                            v->get<std::int64_t>() >= pins) {
+            item.fail({}, "pin " + eng::jsonExcerpt(*v) + " does not exist (" + std::to_string(pins) + " pins)");
+            break;
+        }
+        int pin = v->get<int>();
         for (int seen : out)
-            if (seen == pin) throw Bad(at, "pin " + std::to_string(pin) + " is pulled twice");
+            if (seen == pin) item.fail({}, "pin " + std::to_string(pin) + " is pulled twice");
         out.push_back(pin);
     }
     return out;
 }
 
-PinPuzzle puzzle(const json& o, const std::string& at) {
+PinPuzzle puzzle(FieldReader& o) {
+    o.onlyKeys({"name", "solution", "wrong", "walls", "pins", "balls", "bombs", "finish", "fail"});
     PinPuzzle p;
-    if (!o.contains("name") || !o["name"].is_string()) throw Bad(at, "missing \"name\" (a string)");
-    p.name = o["name"].get<std::string>();
-    p.walls = each<PinPuzzle::Box>(o, "walls", at, false, box);
-    p.pins = each<PinPuzzle::PinDef>(o, "pins", at, true, [](const json& v, const std::string& a) {
-        return PinPuzzle::PinDef{number(v, "x", a), number(v, "y", a), positive(v, "length", a),
-                                 number(v, "angle", a, 0.0f), positive(v, "pull", a)};
+    if (o.need("name", "name (a text)")) o.text("name", p.name);
+    p.walls = each<PinPuzzle::Box>(o, "walls", false, box);
+    p.pins = each<PinPuzzle::PinDef>(o, "pins", true, [](FieldReader& v) {
+        v.onlyKeys({"x", "y", "length", "angle", "pull"});
+        return PinPuzzle::PinDef{coordinate(v, "x"), coordinate(v, "y"), size(v, "length"), angle(v), size(v, "pull")};
     });
-    p.balls = each<PinPuzzle::Ball>(o, "balls", at, true, [](const json& v, const std::string& a) {
-        bool light = v.contains("light") && v["light"].is_boolean() && v["light"].get<bool>();
-        return PinPuzzle::Ball{number(v, "x", a), number(v, "y", a), light};
+    p.balls = each<PinPuzzle::Ball>(o, "balls", true, [](FieldReader& v) {
+        v.onlyKeys({"x", "y", "light"});
+        PinPuzzle::Ball b{coordinate(v, "x"), coordinate(v, "y"), false};
+        v.boolean("light", b.light);
+        return b;
     });
-    p.bombs = each<PinPuzzle::Point>(o, "bombs", at, false, [](const json& v, const std::string& a) {
-        return PinPuzzle::Point{number(v, "x", a), number(v, "y", a)};
+    p.bombs = each<PinPuzzle::Point>(o, "bombs", false, [](FieldReader& v) {
+        v.onlyKeys({"x", "y"});
+        return PinPuzzle::Point{coordinate(v, "x"), coordinate(v, "y")};
     });
-    p.finish = each<PinPuzzle::Box>(o, "finish", at, true, box);
-    p.fail = each<PinPuzzle::Box>(o, "fail", at, false, box);
-    p.solution = order(o, "solution", at, true, int(p.pins.size()));
-    p.wrong = order(o, "wrong", at, false, int(p.pins.size()));
+    p.finish = each<PinPuzzle::Box>(o, "finish", true, box);
+    p.fail = each<PinPuzzle::Box>(o, "fail", false, box);
+    p.solution = order(o, "solution", true, int(p.pins.size()));
+    p.wrong = order(o, "wrong", false, int(p.pins.size()));
     return p;
 }
 
 }  // namespace
 
 std::optional<PinPuzzles> PinPuzzles::Parse(std::string_view text, const std::string& file, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    try {
-        if (doc.is_discarded()) throw Bad("document", "not valid JSON");
-        if (!doc.is_object()) throw Bad("document", "must be an object");
-        PinPuzzles out;
-        out.puzzles = each<PinPuzzle>(doc, "puzzles", "document", true, puzzle);
-        return out;
-    } catch (const Bad& e) {
-        error = file + ": " + e.what();
+    nlohmann::json doc;
+    if (!eng::parseJsonText(text, file, doc, error)) return std::nullopt;
+    FieldReader r(doc, file);
+    r.onlyKeys({"puzzles"});
+    PinPuzzles out;
+    out.puzzles = each<PinPuzzle>(r, "puzzles", true, puzzle);
+    if (!r.ok()) {
+        error = r.error();
         return std::nullopt;
     }
+    return out;
 }
 
 std::optional<PinPuzzles> PinPuzzles::Load(const std::string& path, std::string& error) {

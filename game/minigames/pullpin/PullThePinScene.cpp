@@ -11,9 +11,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,7 +20,6 @@
 #include "game/ui/UiBuild.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/ContentFolder.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/minigames/pullpin/Emoji.h"
 #include "game/minigames/pullpin/Level.h"
@@ -165,10 +162,8 @@ PullThePin& buildPullThePin(World& w, const PinPuzzles& puzzles) {
 }
 
 void registerPullThePin(World& world) {
-    registerLevelKind<PinPuzzles>(
-        world, TypeLevel::PullThePin, "minigames/pullpin.json",
-        [](World& w, const PinPuzzles& c) { return &buildPullThePin(w, c).gameObject(); },
-        [](GameObject& root, const LevelStart& s) { root.getComponent<PullThePin>()->Init(s.counter, s.result); });
+    registerLevelKind<PinPuzzles>(world, TypeLevel::PullThePin, "minigames/pullpin.json", buildRootOf(buildPullThePin),
+                                  initOnStart<PullThePin>());
 }
 
 }  // namespace game

@@ -87,7 +87,7 @@ TEST_F(SdkSettingsTest, UnparsableFileNamesItselfAndKeepsDefaults) {
     SdkSettings s = SdkSettings::load(kContent + "/sdk-settings.json", dataPath() + "/sdk-settings.json");
     auto errors = log().texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind(dataPath() + "/sdk-settings.json: not valid JSON", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].rfind(dataPath() + "/sdk-settings.json: line 1, column 16: not valid JSON", 0), 0u) << errors[0];
     EXPECT_EQ(s.consent.geography, ConsentGeography::Eea);
 }
 

@@ -89,9 +89,10 @@ TEST(AudioConfigurationSO, AppliesEverySettingInItsOrder) {
 
 class AudioCueChannelTest : public testing_world::TestWorld {};
 
-TEST_F(AudioCueChannelTest, EveryRequestWithoutListenerWarnsAndAnswersNothing) {
+TEST_F(AudioCueChannelTest, EveryRequestWithoutListenerWarnsOnceAndAnswersNothing) {
     AudioCueEventChannelSO channel;
     EXPECT_EQ(channel.RaisePlayEvent(nullptr, nullptr, {}), AudioCueKey::Invalid());
+    EXPECT_EQ(channel.RaisePlayEvent(nullptr, nullptr, {}), AudioCueKey::Invalid()) << "a second sound, unheard too";
     EXPECT_FALSE(channel.RaiseStopEvent({3, nullptr}));
     EXPECT_FALSE(channel.RaiseFinishEvent({3, nullptr}));
     EXPECT_FALSE(channel.RaisePauseEvent({3, nullptr}));

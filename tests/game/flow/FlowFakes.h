@@ -16,7 +16,7 @@
 #include "game/flow/IAnalytics.h"
 #include "game/flow/IAttribution.h"
 #include "game/flow/IProgressRecord.h"
-#include "game/flow/IUIManager.h"
+#include "game/flow/IResultScreens.h"
 #include "game/flow/LevelInfoSO.h"
 #include "game/flow/LevelKindRegistry.h"
 #include "game/flow/Services.h"
@@ -58,10 +58,13 @@ public:
         return it == byKind.end() ? std::nullopt : std::optional<int>(it->second);
     }
     void SetLevelByGameType(int kind, int v) override { byKind[kind] = v; }
+    // Journals the whole record each write holds, counters included.
     void Save() override {
         ++saves;
+        std::string kinds;
+        for (auto [kind, n] : byKind) kinds += (kinds.empty() ? "" : ",") + std::to_string(kind) + ":" + std::to_string(n);
         j_->push_back("save level=" + std::to_string(level) + " special=" + std::to_string(levelSpecial) +
-                      " coin=" + std::to_string(coin));
+                      " coin=" + std::to_string(coin) + " kinds={" + kinds + "}");
     }
 
 private:
@@ -107,7 +110,7 @@ inline const char* panelName(game::PanelKind p) {
     return "?";
 }
 
-class FakeUI : public game::IUIManager {
+class FakeUI : public game::IResultScreens {
 public:
     explicit FakeUI(Journal& j) : j_(&j) {}
     void Show(game::PanelKind p) override { j_->push_back(std::string("show ") + panelName(p)); }
@@ -142,7 +145,7 @@ struct Fakes {
         game::installService<game::IProgressRecord>(w, progress);
         game::installService<game::IAnalytics>(w, analytics);
         game::installService<game::IAttribution>(w, attribution);
-        game::installService<game::IUIManager>(w, ui);
+        game::installService<game::IResultScreens>(w, ui);
         game::installService<game::IAdsManager>(w, ads);
     }
 };

@@ -34,6 +34,17 @@ TEST_F(GamePlayManagerTest, WinningTwiceCountsOnceAndShowsOneResult) {
     EXPECT_EQ(fakes.progress->byKind[int(TypeLevel::Memorize)], 1);
 }
 
+TEST_F(GamePlayManagerTest, AWinWritesTheLevelAndTheKindsCounterInOneSave) {
+    play(1);
+    journal().clear();
+    level().win();
+    std::vector<std::string> saves;
+    for (auto& line : journal())
+        if (line.rfind("save ", 0) == 0) saves.push_back(line);
+    EXPECT_EQ(saves, (std::vector<std::string>{"save level=2 special=0 coin=0 kinds={1:1}"}))
+        << "one write holding both the level and the Memorize counter";
+}
+
 struct CrossCase {
     const char* name;
     bool winFirst;
@@ -74,7 +85,7 @@ TEST_F(GamePlayManagerTest, ReviveAfterALossLetsALaterWinCount) {
     EXPECT_FALSE(manager->IscanRevive);
     manager->GameWin();
     EXPECT_EQ(fakes.progress->level, 2);
-    EXPECT_LT(indexOf(journal(), "GameRevive"), indexOf(journal(), "save level=2 special=0 coin=0"));
+    EXPECT_LT(indexOf(journal(), "GameRevive"), indexOf(journal(), "save level=2 special=0 coin=0 kinds={1:1}"));
 }
 
 struct ResultCase {
@@ -119,13 +130,13 @@ TEST_F(GamePlayManagerTest, CoinSavesBeforeNotifyingAndLevelsNotifyNobody) {
     });
     journal().clear();
     manager->SetCOIN(40);
-    EXPECT_EQ(journal(), (Journal{"save level=0 special=0 coin=40", "coin changed to 40"}));
+    EXPECT_EQ(journal(), (Journal{"save level=0 special=0 coin=40 kinds={}", "coin changed to 40"}));
     EXPECT_EQ(manager->COIN(), 40);
 
     journal().clear();
     manager->SetLEVEL(5);
     manager->SetLEVELSPECIAL(2);
-    EXPECT_EQ(journal(), (Journal{"save level=5 special=0 coin=40", "save level=5 special=2 coin=40"}));
+    EXPECT_EQ(journal(), (Journal{"save level=5 special=0 coin=40 kinds={}", "save level=5 special=2 coin=40 kinds={}"}));
 }
 
 TEST_F(GamePlayManagerTest, ChangeCoinWithoutHandlersDoesNothing) {

@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "levels.json: chat: unknown kind \"Chat\" " + kKnown},
         BadFile{"NotAnObject", R"(["Lock"])",
                 "levels.json: top level: expected an object with chat, rotation and special"},
-        BadFile{"NotJson", R"({"chat": )", "levels.json: not valid JSON"}),
+        BadFile{"NotJson", R"({"chat": )",
+                "levels.json: line 1, column 10: not valid JSON (syntax error while parsing value - unexpected end of "
+                "input; expected '[', '{', or a literal)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelCatalogueFile, AMissingFileIsReportedByName) {

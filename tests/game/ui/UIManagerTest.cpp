@@ -11,9 +11,15 @@ namespace {
 using game::ui::PanelBase;
 using game::ui::UIManager;
 
-class PanelA : public PanelBase {};
-class PanelB : public PanelBase {};
-class PanelNever : public PanelBase {};
+class PanelA : public PanelBase {
+    GAME_PANEL(PanelA)
+};
+class PanelB : public PanelBase {
+    GAME_PANEL(PanelB)
+};
+class PanelNever : public PanelBase {
+    GAME_PANEL(PanelNever)
+};
 
 class UIManagerTest : public ui_test::UiTest {
 protected:

@@ -178,15 +178,15 @@ TEST(CorrectDirectionContentTest, ShippedFileHasFourOfEachSideAndBadFilesAreReje
     EXPECT_GE(left, 4);
     EXPECT_GE(right, 4);
     const std::pair<const char*, const char*> cases[] = {
-        {"{", "c.json: document: not valid JSON"},
-        {R"({"icons": 3})", "c.json: document: missing \"icons\" (an array)"},
+        {"{", "c.json: line 1, column 2: not valid JSON (syntax error while parsing object key - unexpected end of input; expected string literal)"},
+        {R"({"icons": 3})", "c.json: icons: must be a list (got 3)"},
         {R"({"maxDistance": 0, "icons": []})", "c.json: maxDistance: must be a number above 0"},
         {R"({"icons": [{"name":"a","tag":"Up","emoji":"x","color":"#FFFFFF"}]})",
          "c.json: icons[0].tag: \"Up\" is neither \"LeftIcon\" nor \"RightIcon\""},
         {R"({"icons": [{"name":"a","tag":"LeftIcon","emoji":"x","color":"red"}]})",
          "c.json: icons[0].color: must be \"#RRGGBB\""},
         {R"({"icons": [{"name":"a","tag":"LeftIcon","color":"#FFFFFF"}]})",
-         "c.json: icons[0]: missing \"emoji\" (a non-empty string)"},
+         "c.json: icons[0].emoji: missing non-empty text"},
         {R"({"icons": [{"name":"a","tag":"LeftIcon","emoji":"x","color":"#FFFFFF"}]})",
          "c.json: icons: needs a \"RightIcon\" template"},
     };

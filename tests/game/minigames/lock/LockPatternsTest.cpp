@@ -18,10 +18,10 @@ TEST(LockPatternsTest, ShippedPatternsLoadAndAreDrawable) {
 TEST(LockPatternsTest, BadFilesAreRejectedWithPlaceAndReason) {
     struct Case { const char* text; const char* message; };
     const Case cases[] = {
-        {"{", "lock.json: document: not valid JSON"},
-        {"{}", "lock.json: document: missing \"patterns\""},
-        {R"({"patterns": []})", "lock.json: patterns: must be a non-empty array of strings"},
-        {R"({"patterns": ["012", 5]})", "lock.json: patterns[1]: must be a string of dot numbers"},
+        {"{", "lock.json: line 1, column 2: not valid JSON (syntax error while parsing object key - unexpected end of input; expected string literal)"},
+        {"{}", "lock.json: patterns: missing list of patterns"},
+        {R"({"patterns": []})", "lock.json: patterns: must be a non-empty list of texts"},
+        {R"({"patterns": ["012", 5]})", "lock.json: patterns[1]: must be a text of dot numbers (got 5)"},
         {R"({"patterns": ["0"]})", "lock.json: patterns[0]: \"0\": a pattern has 2 to 9 dots"},
         {R"({"patterns": ["019"]})", "lock.json: patterns[0]: \"019\": '9' is not a dot number (0 to 8)"},
         {R"({"patterns": ["0140"]})", "lock.json: patterns[0]: \"0140\": dot 0 is used twice"},

@@ -234,15 +234,15 @@ TEST(PinPuzzlesTest, BadFilesAreRejectedWithPlaceAndReason) {
     const char* ok = R"("name":"a","pins":[{"x":0,"y":0,"length":1,"pull":1}],"balls":[{"x":0,"y":1}],"finish":[{"x":0,"y":-1,"w":1,"h":1}])";
     std::string base = std::string("{\"puzzles\":[{") + ok;
     const std::pair<std::string, std::string> cases[] = {
-        {"[", "p.json: document: not valid JSON"},
-        {"{}", "p.json: document: missing \"puzzles\""},
-        {base + R"(,"solution":[]}]})", "p.json: document.puzzles[0].solution: must not be empty"},
-        {base + R"(,"solution":[1]}]})", "p.json: document.puzzles[0].solution[0]: pin 1 does not exist (1 pins)"},
-        {base + R"(,"solution":[0,0]}]})", "p.json: document.puzzles[0].solution[1]: pin 0 is pulled twice"},
+        {"[", "p.json: line 1, column 2: not valid JSON (syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal)"},
+        {"{}", "p.json: puzzles: missing list"},
+        {base + R"(,"solution":[]}]})", "p.json: puzzles[0].solution: must not be empty"},
+        {base + R"(,"solution":[1]}]})", "p.json: puzzles[0].solution[0]: pin 1 does not exist (1 pins)"},
+        {base + R"(,"solution":[0,0]}]})", "p.json: puzzles[0].solution[1]: pin 0 is pulled twice"},
         {base + R"(,"solution":[0],"walls":[{"x":0,"y":0,"w":0,"h":1}]}]})",
-         "p.json: document.puzzles[0].walls[0].w: must be above 0"},
+         "p.json: puzzles[0].walls[0].w: must be above 0"},
         {base + R"(,"solution":[0],"fail":[{"x":"a","y":0,"w":1,"h":1}]}]})",
-         "p.json: document.puzzles[0].fail[0].x: must be a number"},
+         "p.json: puzzles[0].fail[0].x: must be a number (got \"a\")"},
     };
     for (auto& [text, message] : cases) {
         std::string error;

@@ -1,5 +1,6 @@
-// The result screens as the session shows them, through the UI manager, until the panels
-// exist: show or hide a panel by kind, and let the rating panel decide whether to appear.
+// The result screens as the session asks for them (the UI manager serves them in the game,
+// stand-ins and fakes elsewhere): show or hide a panel by kind, and let the rating panel
+// decide whether to appear. The session knows no panel class.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,9 @@ namespace game {
 
 enum class PanelKind : std::int32_t { GameWin, GameOver, Map, Rating };
 
-class IUIManager {
+class IResultScreens {
 public:
-    virtual ~IUIManager() = default;
+    virtual ~IResultScreens() = default;
     virtual void Show(PanelKind panel) = 0;
     virtual void Hide(PanelKind panel) = 0;
     virtual void CheckShowRating() = 0;  // PanelRating.CheckShow()

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "engine/input/SdlInputBackend.h"
+#include "engine/backend/SdlInputBackend.h"
 #include "tests/support/TestWorld.h"
 
 using namespace eng;

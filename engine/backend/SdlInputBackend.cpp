@@ -1,4 +1,4 @@
-#include "engine/input/SdlInputBackend.h"
+#include "engine/backend/SdlInputBackend.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,2 @@
+// Planted for the layer check's own test: the engine including the game.
+#include "game/flow/GamePlayManager.h"
