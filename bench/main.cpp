@@ -3,6 +3,7 @@
 // its budget. Run it pinned to one core (taskset -c 2 build/bench/bench); CI does not run it.
 //
 //   bench                  every figure
+//   bench --pullpin        the pull-the-pin figure alone (for a profiler)
 //   bench --child MODE     internal: a scene run for the memory figures (engine | bare)
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,11 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::log::setConsoleEnabled(false);
+    if (argc == 2 && std::strcmp(argv[1], "--pullpin") == 0) {  // that figure alone, for a profiler
+        bench::Table table;
+        table.row("pull the pin frame vs bare Box2D step, same bodies", bench::pullThePinFrame(), 1.2);
+        return table.overBudget() ? 1 : 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return bench::runChild(argv[2]);
 
     bench::Table table;
