@@ -3,12 +3,13 @@
 // its budget. Run it pinned to one core (taskset -c 2 build/bench/bench); CI does not run it.
 //
 //   bench                  every figure
-//   bench --pullpin        the pull-the-pin figure alone (for a profiler)
+//   bench --only NAME      one figure alone, for a profiler: pullpin, launch or gallery
 //   bench --child MODE     internal: a scene run for the memory figures (engine | bare)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "bench/EngineBench.h"
 #include "bench/FrameBench.h"
@@ -38,9 +39,13 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::log::setConsoleEnabled(false);
-    if (argc == 2 && std::strcmp(argv[1], "--pullpin") == 0) {  // that figure alone, for a profiler
+    if (argc == 3 && std::strcmp(argv[1], "--only") == 0) {  // one figure, for a profiler
         bench::Table table;
-        table.row("pull the pin frame vs bare Box2D step, same bodies", bench::pullThePinFrame(), 1.2);
+        std::string only = argv[2];
+        if (only == "pullpin") table.row("pull the pin frame", bench::pullThePinFrame(), 1.2);
+        else if (only == "launch") table.row("launch to first content frame", bench::launchToContent(false), 1.3);
+        else if (only == "gallery") table.row("gallery launch", bench::launchToContent(true), 2.0);
+        else return 2;
         return table.overBudget() ? 1 : 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return bench::runChild(argv[2]);

@@ -52,6 +52,7 @@ struct Picture {
     mutable shapes::SurfacePtr source;
     std::function<shapes::SurfacePtr()> paint;  // the largest level, the same every time
     bool exact = false;  // exact-size copies are made of it (software renderer)
+    mutable bool drawn = false;  // asked for at some size already
     int sourceW() const { return sizes.empty() ? 0 : sizes.front().first; }
     int sourceH() const { return sizes.empty() ? 0 : sizes.front().second; }
     // The level to draw at `pixels` wide: the smallest one still at least that wide.
@@ -190,14 +191,17 @@ struct Renderer2D::Impl {
         held.clear();
     }
 
-    // The copy of `p` at exactly w x h pixels, made once the size holds for two frames;
-    // null while it does not (then the caller scales a level).
+    // The copy of `p` at exactly w x h pixels, made once the size holds for two frames, or
+    // at once for the first size a picture is drawn at (a scene's first frame shows it at
+    // rest); null while it does not (then the caller scales a level).
     const Texture* sizedCopy(const Picture& p, int w, int h) {
         if (!p.exact) return nullptr;
         if (w == p.sourceW() && h == p.sourceH()) return level(p, 0);
         SizedTextureCache::Key key{p.id, w, h};
         const Texture* found = nullptr;
-        switch (sized.lookup(key, frame, found)) {
+        bool firstSize = !p.drawn;
+        p.drawn = true;
+        switch (sized.lookup(key, frame, found, firstSize)) {
             case SizedTextureCache::Lookup::Hit: return found;
             case SizedTextureCache::Lookup::Pending: return nullptr;
             case SizedTextureCache::Lookup::Make: break;

@@ -3,7 +3,7 @@
 // temporary surface and a slow generic loop, several times the cost. The renderer asks for
 // a copy at each size it draws; a copy is made once a size has been asked for on two
 // frames in a row, so sizes that change every frame (a tween under way) do not make a
-// texture each frame. The copies live within a pixel budget: the least recently used go
+// texture each frame, or at once when the caller knows the size to be stable. The copies live within a pixel budget: the least recently used go
 // first, never one drawn in the current frame.
 #pragma once
 
@@ -38,8 +38,9 @@ public:
     SizedTextureCache() : limits_(Limits{}) {}
     explicit SizedTextureCache(Limits limits) : limits_(limits) {}
 
-    // Asks for `key` in frame `frame`; on a hit `found` points at the copy.
-    Lookup lookup(const Key& key, std::uint64_t frame, const Texture*& found);
+    // Asks for `key` in frame `frame`; on a hit `found` points at the copy. A `stable` size
+    // is made on first sight.
+    Lookup lookup(const Key& key, std::uint64_t frame, const Texture*& found, bool stable = false);
     // Stores the copy that lookup() asked for (an empty texture marks the size unmakeable
     // until it is evicted). Returns the stored texture.
     const Texture& insert(const Key& key, Texture texture, std::uint64_t frame);
