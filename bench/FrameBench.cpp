@@ -132,7 +132,7 @@ Pair launchToContent(bool gallery) {
     };
     engineLaunch();  // fonts open, first-use work of the process done
     bareLaunch();
-    return interleaved(7, 3, engineLaunch, bareLaunch);
+    return interleaved(15, 3, engineLaunch, bareLaunch);
 }
 
 int runChild(const char* mode) {
