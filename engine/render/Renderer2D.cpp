@@ -1,6 +1,6 @@
 // Index: colour and coordinate helpers; the caches (pictures with their half-size levels
-// and exact-size copies, text runs white or pre-tinted); quads; shapes; polylines and triangles; clipping; text; off-screen targets
-// and masking.
+// and exact-size copies, text runs white or pre-tinted, static line pictures); quads;
+// shapes; polylines and triangles; clipping; text; off-screen targets and masking.
 #include "engine/render/Renderer2D.h"
 
 #include <SDL.h>
