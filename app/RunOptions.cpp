@@ -1,9 +1,26 @@
 #include "app/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace app {
+
+namespace {
+// CLI11's PositiveNumber lets "nan" through (every comparison with it is false).
+const CLI::Validator kFinitePositive(
+    [](std::string& text) -> std::string {
+        double d = 0;
+        try {
+            d = std::stod(text);
+        } catch (const std::exception&) {
+            return "must be a number";
+        }
+        return std::isfinite(d) && d > 0 ? std::string() : "must be a finite number above 0";
+    },
+    "SECONDS > 0");
+}  // namespace
 
 std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     RunOptions o;
@@ -13,8 +30,8 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     long frames = 0;
     double seconds = 0;
     auto* f = cli.add_option("--frames", frames, "Stop after N frames");
-    auto* s = cli.add_option("--seconds", seconds, "Stop after S seconds of run time");
-    cli.add_option("--frame-time", o.frameTime, "Headless frame time in seconds")->check(CLI::PositiveNumber);
+    auto* s = cli.add_option("--seconds", seconds, "Stop after S seconds of run time")->check(kFinitePositive);
+    cli.add_option("--frame-time", o.frameTime, "Headless frame time in seconds")->check(kFinitePositive);
     cli.add_option("--data-dir", o.dataDir, "Data folder (save file, preferences, log)");
     cli.add_option("--content", o.contentDir, "Content folder");
     cli.add_option("--scene", o.scene, "First scene to load (e.g. gallery)");
@@ -22,8 +39,9 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     std::vector<std::string> shotFiles;
     std::vector<double> shotTimes;
     cli.add_option("--screenshot", shotFiles, "Write a PNG of the frame at the matching --at");
-    cli.add_option("--at", shotTimes, "Seconds at which the matching --screenshot is taken");
+    cli.add_option("--at", shotTimes, "Seconds at which the matching --screenshot is taken")->check(kFinitePositive);
     cli.add_flag("--cheats", o.cheats, "Show the cheat panel");
+    cli.add_option("--audio-out", o.audioOut, "Headless: write the mix that would be heard to this WAV file");
     cli.add_flag("--stand-in-levels", o.standInLevels,
                  "Play every level as a stand-in card (skip or lose); headless runs press it themselves");
     try {

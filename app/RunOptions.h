@@ -25,6 +25,7 @@ struct RunOptions {
     std::vector<Shot> shots;
     bool cheats = false;
     bool standInLevels = false;    // every level a stand-in card
+    std::string audioOut;          // headless: the mix as a WAV file
 };
 
 // Parses argv; returns nothing (after printing help or an error) when the program should

@@ -10,6 +10,7 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "app/standins/StandIns.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "game/flow/ContentFolder.h"
 #include "game/GameSetup.h"
@@ -23,6 +24,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/TimeSource.h"
@@ -47,12 +49,15 @@ public:
         while (next_ < shots_.size() && shots_[next_].at <= now + 1e-9) {
             const Shot& s = shots_[next_++];
             if (display.savePng(s.file)) eng::log::info("Screenshot " + s.file);
+            else failed_ = true;  // the display has logged why
         }
     }
+    bool failed() const { return failed_; }
 
 private:
     std::vector<Shot> shots_;
     std::size_t next_ = 0;
+    bool failed_ = false;
 };
 
 // Keeps a window at the target frame rate (60 when none is set) without spinning.
@@ -97,6 +102,7 @@ int run(const RunOptions& o) {
     displayOptions.title = "Phone Tales";
     auto display = eng::Display::open(displayOptions);
     if (!display) return 1;
+    eng::catchQuitSignals();
     // The world is declared after the display so that it (and its render system) goes first.
     eng::World world(o.seed);
     world.setPlatform(std::make_unique<eng::Platform>(dataDir));
@@ -116,6 +122,13 @@ int run(const RunOptions& o) {
         if (st.consent.autoAnswer == eng::sdk::FormAnswer::None) st.consent.autoAnswer = eng::sdk::FormAnswer::Consent;
         if (st.fullScreen.autoCloseSeconds < 0) st.fullScreen.autoCloseSeconds = 16;
     }
+    // A window plays on the sound device (silent after one warning when there is none); a
+    // headless run mixes silently, into a WAV file when asked.
+    eng::AudioOptions audio;
+    audio.output = o.headless ? eng::AudioOutput::Silent : eng::AudioOutput::Device;
+    audio.recordTo = o.headless ? o.audioOut : std::string();
+    if (!o.headless && !o.audioOut.empty()) eng::log::warn("--audio-out is for headless runs; the window plays on the device.");
+    eng::AudioSystem::install(world, audio);
     world.addSystem<eng::Physics2DWorld>(&world);
     world.addSystem<eng::EventSystem>(world);
     auto& renderSystem = world.addSystem<eng::RenderSystem>(*display);
@@ -143,18 +156,19 @@ int run(const RunOptions& o) {
     else time = std::make_unique<eng::SteadyTimeSource>();
 
     FramePacer pacer;
-    while (!world.quitRequested() && !limitReached(o, world)) {
+    while (!world.quitRequested() && !eng::quitSignalled() && !limitReached(o, world)) {
         if (windowInput) windowInput->pump();
         if (script) script->feed(world.clock().realtimeSinceStartup(), world.input());
         world.tick(time->frameDelta());
         shots.take(world.clock().realtimeSinceStartup(), *display);
         if (!o.headless) pacer.wait(world.scenes().targetFrameRate());
     }
+    if (eng::quitSignalled()) eng::log::info("Quit signal: the run ends as when the app is closed");
     world.notifyQuit();
     sdkLayer.reset();  // it leaves the render system, which the shutdown destroys
     world.shutdown();
     eng::log::openLogFile({});
-    return 0;
+    return shots.failed() ? 1 : 0;
 }
 
 }  // namespace app

@@ -73,6 +73,11 @@ public:
         std::printf("%-56s %10.1f %s   budget %.0f %s   %s\n", what.c_str(), value, unit, budget, unit, ok ? "ok" : "OVER");
         std::fflush(stdout);
     }
+    // A figure shown for the record, with neither a bare counterpart nor a budget yet.
+    void figure(const std::string& what, double value, const char* unit) {
+        std::printf("%-56s %10.1f %s   (no budget)\n", what.c_str(), value, unit);
+        std::fflush(stdout);
+    }
     bool overBudget() const { return overBudget_; }
 
 private:

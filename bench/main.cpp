@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/AudioBench.h"
+#include "bench/ChatBench.h"
 #include "bench/EngineBench.h"
 #include "bench/FrameBench.h"
 #include "bench/Harness.h"
@@ -59,5 +61,7 @@ int main(int argc, char** argv) {
     memoryRows(table);
     table.absolute("engine update: 1,000 components + 200 tweens", bench::engineUpdateFrame().microsPerFrame, 500, "us");
     table.absolute("gameplay scene reload: unload, load, first frame", bench::gameplayReload().microsPerFrame, 5000, "us");
+    table.figure("chat: messenger with a 30-bubble thread", bench::chatFrame().microsPerFrame, "us");
+    bench::reportAudioMix();
     return table.overBudget() ? 1 : 0;
 }

@@ -11,6 +11,7 @@ namespace game {
 struct ContentReport {
     std::vector<std::string> checked;  // files read
     std::vector<std::string> errors;   // one message per problem
+    std::vector<std::string> warnings; // legal but probably unintended
 };
 
 ContentReport checkContent(const std::string& folder);

@@ -1,17 +1,27 @@
 #include "game/GameSetup.h"
 
 #include "game/boot/Scenes.h"
+#include "game/chat/MessengerScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
+#include "game/puzzles/appplace/AppPlaceScene.h"
+#include "game/puzzles/cleanpicture/CleanPictureScene.h"
+#include "game/puzzles/deletespam/DeleteSpamScene.h"
+#include "game/puzzles/memorize/MemorizeScene.h"
 
 namespace game {
 
 void registerGame(eng::World& world) {
     registerGameScenes(world);
+    registerMessenger(world);
     registerLockPattern(world);
     registerPullThePin(world);
     registerCorrectDirection(world);
+    puzzles::registerMemorize(world);
+    puzzles::registerCleanPicture(world);
+    puzzles::registerDeleteSpam(world);
+    puzzles::registerAppPlace(world);
 }
 
 }  // namespace game

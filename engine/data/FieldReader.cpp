@@ -19,6 +19,10 @@ std::string got(const nlohmann::json& v) { return " (got " + jsonExcerpt(v) + ")
 std::string keyName(const std::string& key) { return key.size() <= 32 ? key : key.substr(0, 32) + "..."; }
 }  // namespace
 
+// What a message shows of a bad value: a short scalar as written, a long one cut, a list
+// or an object by its kind (never dumped whole: a deep value would overflow the stack).
+std::string FieldReader::excerpt(const nlohmann::json& v) { return jsonExcerpt(v); }
+
 FieldReader::FieldReader(const nlohmann::json& node, std::string file)
     : node_(&node), state_(std::make_shared<State>(State{std::move(file), {}})) {
     if (!node.is_object()) fail({}, "must be a JSON object");
@@ -159,6 +163,26 @@ void FieldReader::textMap(std::string_view key, std::map<std::string, std::strin
         m[k] = e.get<std::string>();
     }
     out = std::move(m);
+}
+
+std::size_t FieldReader::objectList(std::string_view key, std::size_t min, std::size_t max) {
+    const nlohmann::json* v = find(key);
+    if (!v) return 0;
+    bool allObjects = v->is_array() &&
+                      std::all_of(v->begin(), v->end(), [](const nlohmann::json& e) { return e.is_object(); });
+    if (!allObjects) return fail(key, "must be a list of objects (got " + excerpt(*v) + ")"), 0;
+    if (v->size() < min || v->size() > max)
+        return fail(key, "must hold " + std::to_string(min) + " to " + std::to_string(max) + " entries (got " +
+                             std::to_string(v->size()) + ")"),
+               0;
+    return v->size();
+}
+
+FieldReader FieldReader::item(std::string_view key, std::size_t i) {
+    const nlohmann::json* v = find(key);
+    const nlohmann::json* e = v && v->is_array() && i < v->size() ? &(*v)[i] : nullptr;
+    if (e && !e->is_object()) e = nullptr;
+    return FieldReader(e, state_, where(key) + "[" + std::to_string(i) + "]");
 }
 
 void FieldReader::onlyKeys(std::initializer_list<std::string_view> known) {

@@ -52,6 +52,11 @@ public:
     void text(std::string_view key, std::string& out, bool allowEmpty = true);
     void textList(std::string_view key, std::vector<std::string>& out);
     void textMap(std::string_view key, std::map<std::string, std::string>& out);
+    // A list of objects: its length (0 with an error when it is not a list of objects or
+    // its length lies outside [min, max]; 0 without one when the key is absent), and a
+    // reader of its entry `i` whose messages name the place as "key[i].field".
+    std::size_t objectList(std::string_view key, std::size_t min, std::size_t max);
+    FieldReader item(std::string_view key, std::size_t i);
     // One of the names in `table`; stores the matching value.
     template <class E>
     void choice(std::string_view key, E& out, std::initializer_list<std::pair<std::string_view, E>> table);
@@ -63,6 +68,10 @@ public:
     // The place of `key` under this reader ("top level" for the document itself).
     std::string where(std::string_view key) const;
     void fail(std::string_view key, std::string_view what);
+    // A bad value as a message shows it: a short scalar as written, a long one cut, a
+    // list or an object by its kind (a value is never dumped whole: a deep one would
+    // overflow the stack).
+    static std::string excerpt(const nlohmann::json& v);
 
 private:
     struct State {

@@ -29,7 +29,8 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    // Creates the file, or empties an existing one, and opens it for writing.
+    // Creates a new file and opens it for writing. Whatever was at `path` is replaced, never
+    // written through: a link planted there is removed, its target left alone.
     virtual FsResult<FileHandle> openForWrite(const std::string& path) = 0;
     // Writes all of `data` (short writes are continued).
     virtual std::error_code write(FileHandle file, std::string_view data) = 0;

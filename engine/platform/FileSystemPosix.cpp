@@ -46,7 +46,9 @@ std::shared_ptr<FileSystem> FileSystem::real() {
 }
 
 FsResult<FileHandle> PosixFileSystem::openForWrite(const std::string& path) {
-    int fd = retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return {-1, lastError()};
+    // Exclusive: should a link appear again since the unlink, the open fails rather than follow it.
+    int fd = retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644); });
     if (fd < 0) return {-1, lastError()};
     return {fd, {}};
 }

@@ -1,5 +1,8 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -7,26 +10,49 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/data/JsonFile.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
 
 PreferenceStore::PreferenceStore(std::string filePath) : path_(std::move(filePath)) { load(); }
 
+PreferenceStore PreferenceStore::fromText(std::string_view text, const std::string& name) {
+    PreferenceStore store;
+    store.read(text, name);
+    return store;
+}
+
 void PreferenceStore::load() {
-    std::ifstream in(path_);
+    std::ifstream in(path_, std::ios::binary);
     if (!in) return;  // a first start has no store yet
     std::stringstream ss;
     ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (!j.is_object()) {
-        log::error("Preferences " + path_ + ": not a JSON object; starting with empty preferences.");
+    read(ss.str(), path_);
+}
+
+void PreferenceStore::read(std::string_view text, const std::string& name) {
+    nlohmann::json j;
+    std::string error;
+    if (!parseJsonText(text, "Preferences " + name, j, error, {1u << 20, 8})) {
+        log::error(error + "; starting with empty preferences.");
         return;
     }
+    if (!j.is_object()) {
+        log::error("Preferences " + name + ": not a JSON object; starting with empty preferences.");
+        return;
+    }
+    // A value the store could not have written (out of its type's range) is left out.
     for (auto& [k, v] : j.items()) {
-        if (v.is_number_integer()) values_[k] = v.get<int>();
-        else if (v.is_number_float()) values_[k] = v.get<float>();
-        else if (v.is_string()) values_[k] = v.get<std::string>();
+        if (v.is_number_unsigned()) {
+            if (v.get<std::uint64_t>() <= std::uint64_t(INT_MAX)) values_[k] = v.get<int>();
+        } else if (v.is_number_integer()) {
+            if (auto i = v.get<std::int64_t>(); i >= INT_MIN && i <= INT_MAX) values_[k] = int(i);
+        } else if (v.is_number_float()) {
+            if (double d = v.get<double>(); std::isfinite(d) && std::fabs(d) <= FLT_MAX) values_[k] = float(d);
+        } else if (v.is_string()) {
+            values_[k] = v.get<std::string>();
+        }
     }
 }
 
@@ -87,10 +113,13 @@ void PreferenceStore::changed() const {
 bool PreferenceStore::save() const {
     if (path_.empty()) return true;
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values_) std::visit([&](auto& x) { j[k] = x; }, v);
+    for (auto& entry : values_) std::visit([&](auto& x) { j[entry.first] = x; }, entry.second);
     std::string text = j.dump();
     std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A fresh file, never through a link: whatever sits at the temporary name (a file left
+    // by a crash, or a planted link) is removed, not written through.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     for (std::size_t off = 0; ok && off < text.size();) {
         ssize_t n = ::write(fd, text.data() + off, text.size() - off);

@@ -16,6 +16,9 @@ class PreferenceStore {
 public:
     PreferenceStore() = default;  // in memory only
     explicit PreferenceStore(std::string filePath);
+    // An in-memory store holding what `text` (a store file's contents) holds; bad text
+    // gives an empty store and one error line.
+    static PreferenceStore fromText(std::string_view text, const std::string& name);
 
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -35,6 +38,7 @@ public:
 private:
     using Value = std::variant<int, std::string, float>;
     void load();
+    void read(std::string_view text, const std::string& name);
     void changed() const;
 
     std::string path_;

@@ -8,6 +8,8 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include <filesystem>
+
 #include "engine/data/FieldReader.h"
 #include "engine/data/JsonFile.h"
 #include "engine/sdk/SdkContext.h"
@@ -67,29 +69,32 @@ void LocalRemoteConfig::setDefaults(const std::map<std::string, ConfigDefault>& 
     if (done) ctx_.scheduler.after(0, std::move(done));
 }
 
-std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::readValues() const {
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::readValuesFile(const std::string& file,
+                                                                           std::string& error) {
     nlohmann::json json;
-    std::string error, file = ctx_.dataFile(kFileName);
     JsonFileStatus status = readJsonFile(file, json, error);
-    if (status == JsonFileStatus::Missing) {
-        file = ctx_.contentDir + "/" + kFileName;
-        status = readJsonFile(file, json, error);
-    }
     if (status == JsonFileStatus::Missing) return Values{};
-    if (status == JsonFileStatus::Ok) {
-        FieldReader r(json, file);
-        Values values;
-        if (r.ok())
-            for (auto& [key, v] : json.items()) {
-                if (v.is_boolean() || v.is_number()) values[key] = v.dump();
-                else if (v.is_string()) values[key] = v.get<std::string>();
-                else r.fail(key, "must be a boolean, a number or a text (got " + jsonExcerpt(v) + ")");
-            }
-        if (r.ok()) return values;
-        error = r.error();
-    }
-    log::error(error + "; the fetch fails");
+    if (status == JsonFileStatus::Invalid) return std::nullopt;
+    FieldReader r(json, file);
+    Values values;
+    if (r.ok())
+        for (auto& [key, v] : json.items()) {
+            if (v.is_boolean() || v.is_number()) values[key] = v.dump();
+            else if (v.is_string()) values[key] = v.get<std::string>();
+            else r.fail(key, "must be a boolean, a number or a text (got " + jsonExcerpt(v) + ")");
+        }
+    if (r.ok()) return values;
+    error = r.error();
     return std::nullopt;
+}
+
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::readValues() const {
+    std::string error, file = ctx_.dataFile(kFileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) file = ctx_.contentDir + "/" + kFileName;
+    auto values = readValuesFile(file, error);
+    if (!values) log::error(error + "; the fetch fails");
+    return values;
 }
 
 void LocalRemoteConfig::fetch(double cacheExpirySeconds, std::function<void(TaskOutcome)> done) {

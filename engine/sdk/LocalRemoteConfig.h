@@ -33,6 +33,13 @@ public:
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
     std::optional<Values> readValues() const;
+
+public:
+    // The values of one remote-config file: nothing (and `error` set) when it is bad;
+    // empty values when it is missing.
+    static std::optional<Values> readValuesFile(const std::string& file, std::string& error);
+
+private:
     TaskOutcome finishFetch();
 
     SdkContext& ctx_;

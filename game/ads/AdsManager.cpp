@@ -1,5 +1,7 @@
 #include "game/ads/AdsManager.h"
 
+#include "engine/base/Saturating.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -85,7 +87,7 @@ void AdsManager::onCreated() {
 void AdsManager::start() {
     TimeCloseAOA = nowUtc() - std::chrono::hours(1) - std::chrono::minutes(1) - std::chrono::seconds(1);
     _timeCloseIntersAds = -999;
-    SetCountOpenGame(CountOpenGame() + 1);
+    SetCountOpenGame(eng::saturatingAdd(CountOpenGame(), 1));
     IsCanShowAOAWhenBackToGame = true;
     if (_startLoopOnGameReady)
         gameReady_ = EventManager::OnGameReady().add([this] {

@@ -75,6 +75,7 @@ eng::Routine SceneLoader::IE_GameReady() {
     co_await eng::EndOfFrame{};
     if (_fadeRequestChannel) _fadeRequestChannel->Fade(false, _fadeDuration, eng::Color::clear());
     if (!EventManager::OnGameReady().empty()) EventManager::OnGameReady().raise();
+    if (_onSceneReady) _onSceneReady->RaiseEvent();
 }
 
 eng::Routine SceneLoader::IE_ReloadGame() {

@@ -30,6 +30,7 @@ public:
     VoidEventChannelSO* _reloadGame = nullptr;           // listened to: reload requests
     BoolEventChannelSO* _toggleLoadingScreen = nullptr;  // raised: show / hide the loading screen
     FadeChannelSO* _fadeRequestChannel = nullptr;        // raised: fades
+    VoidEventChannelSO* _onSceneReady = nullptr;         // raised with game-ready (the music starts)
 
     eng::AsyncOperationPtr _gameplayManagerLoadingOpHandle;
     eng::Scene* _gameplayManagerScene = nullptr;  // the loaded gameplay scene; cleared at reload

@@ -5,9 +5,16 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsSetup.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/audio/AudioCueEventChannelSO.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/HapticManager.h"
+#include "game/boot/MusicPlayer.h"
 #include "game/audio/SoundCues.h"
+#include "game/audio/SoundEmitterPool.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/SoundTable.h"
 #include "game/events/BoolEventChannelSO.h"
 #include "game/boot/BootVisuals.h"
 #include "game/flow/ContentFolder.h"
@@ -73,6 +80,39 @@ void buildLoadingScreen(eng::World& w) {
     root.setActive(true);
 }
 
+// The audio manager lives as long as the app; a runner may have installed the sound
+// device already, else the world mixes silently.
+void buildAudioManager(eng::World& w) {
+    eng::AudioSystem::install(w);
+    w.services().getOrCreate<eng::AudioClipLibrary>().setFolder(
+        w.assets().get<ContentFolderSO>(ContentFolderSO::kAssetName).file("audio"));
+    auto& pool = w.assets().get<SoundEmitterPoolSO>("SoundEmitterPool");
+    pool._factory = &w.assets().get<SoundEmitterFactorySO>("SoundEmitterFactory");
+    auto& obj = w.createObject("AudioManager");
+    obj.setActive(false);  // wire the fields before it prewarms and listens
+    auto& manager = obj.addComponent<AudioManager>();
+    manager._pool = &pool;
+    manager._SFXEventChannel = &w.assets().get<AudioCueEventChannelSO>(SoundManager::kSfxCueChannel);
+    manager._musicEventChannel = &w.assets().get<AudioCueEventChannelSO>(channels::kPlayMusic);
+    manager._soundSettingEventChannel = &w.assets().get<BoolEventChannelSO>(channels::kSoundSetting);
+    manager._musicSettingEventChannel = &w.assets().get<BoolEventChannelSO>(channels::kMusicSetting);
+    manager._masterSoundSettingEventChannel = &w.assets().get<BoolEventChannelSO>(channels::kMasterSoundSetting);
+    obj.setActive(true);
+}
+
+void buildMusicPlayer(eng::World& w, const SoundTable* table) {
+    auto& obj = w.createObject("MusicPlayer");
+    obj.setActive(false);
+    auto& player = obj.addComponent<MusicPlayer>();
+    auto& record = sceneRecord<GameplaySO>(w, scenes::kGameplay, GameSceneType::Gameplay);
+    if (table) record.musicTrack = musicCue(w.assets(), *table, scenes::kGameplay);
+    player._thisSceneSO = &record;
+    player._onSceneReady = &voidChannel(w, channels::kSceneReady);
+    player._playMusicOn = &w.assets().get<AudioCueEventChannelSO>(channels::kPlayMusic);
+    player._audioConfig = &musicConfig(w.assets());
+    obj.setActive(true);
+}
+
 void buildPersistentManagers(eng::World& w, eng::Scene&) {
     auto& obj = w.createObject("SceneLoader");
     obj.setActive(false);  // wire the fields before it subscribes
@@ -83,6 +123,7 @@ void buildPersistentManagers(eng::World& w, eng::Scene&) {
     loader._reloadGame = &voidChannel(w, channels::kGameReload);
     loader._toggleLoadingScreen = &w.assets().get<BoolEventChannelSO>(channels::kToggleLoadingScreen);
     loader._fadeRequestChannel = &w.assets().get<FadeChannelSO>(channels::kFadeRequest);
+    loader._onSceneReady = &voidChannel(w, channels::kSceneReady);
     obj.setActive(true);
 
     buildLoadingScreen(w);
@@ -95,6 +136,7 @@ void buildPersistentManagers(eng::World& w, eng::Scene&) {
     overlay.setActive(true);
 
     w.createObject("DataManager").addComponent<DataManager>();
+    buildAudioManager(w);
     buildAdsManagers(w);
 }
 
@@ -122,7 +164,10 @@ void buildGameplay(eng::World& w, eng::Scene&) {
     w.createObject("HapticManager").addComponent<HapticManager>()._playHaptic = manager._playHaptic;
     auto& sounds = w.createObject("SoundManager").addComponent<SoundManager>();
     sounds._playSFXRequests = manager._playSound;
-    useDefaultSoundCues(sounds, w.assets());
+    auto& soundTable = w.services().getOrCreate<std::optional<SoundTable>>();  // read once per run
+    if (!soundTable) soundTable = loadContent<SoundTable>(w, SoundTable::kFile);
+    if (soundTable) useSoundCues(sounds, w.assets(), *soundTable);
+    buildMusicPlayer(w, soundTable ? &*soundTable : nullptr);
 
     auto& input = w.createObject("GameInput");
     input.setActive(false);

@@ -17,6 +17,11 @@ inline constexpr const char* kFadeRequest = "FadeRequest";                // Fad
 inline constexpr const char* kInput = "Input";                            // InputEventChannelSO
 inline constexpr const char* kPlaySFX = "PlaySFX";                        // SoundRequestChannelSO
 inline constexpr const char* kPlayHaptic = "PlayHaptic";                  // HapticRequestChannelSO
+inline constexpr const char* kPlayMusic = "MusicAudioCues";               // AudioCueEventChannelSO
+inline constexpr const char* kMusicSetting = "MusicSetting";              // BoolEventChannelSO
+inline constexpr const char* kSoundSetting = "SoundSetting";              // BoolEventChannelSO
+inline constexpr const char* kMasterSoundSetting = "MasterSoundSetting";  // BoolEventChannelSO
+inline constexpr const char* kSceneReady = "SceneReady";                  // VoidEventChannelSO
 }  // namespace channels
 
 }  // namespace game

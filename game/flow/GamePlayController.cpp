@@ -1,5 +1,7 @@
 #include "game/flow/GamePlayController.h"
 
+#include "engine/base/Saturating.h"
+
 #include <string>
 
 #include "engine/core/World.h"
@@ -95,7 +97,7 @@ void GamePlayController::SetLevelGameType(int value) {
 void GamePlayController::GameWin() {
     if (auto* record = findService<IProgressRecord>(world()); record && LevelInfo) {
         int kind = static_cast<int>(LevelInfo->TypeLevel);
-        record->SetLevelByGameType(kind, record->FindLevelByGameType(kind).value_or(0) + 1);
+        record->SetLevelByGameType(kind, eng::saturatingAdd(record->FindLevelByGameType(kind).value_or(0), 1));
     }
     Static::FailCount() = 0;
     std::string lv = std::to_string(level());

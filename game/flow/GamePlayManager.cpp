@@ -1,5 +1,7 @@
 #include "game/flow/GamePlayManager.h"
 
+#include "engine/base/Saturating.h"
+
 #include "engine/platform/Log.h"
 #include "game/flow/EventManager.h"
 #include "game/flow/GamePlayController.h"
@@ -80,8 +82,8 @@ void GamePlayManager::GameWin() {
     // The whole win is recorded first and written once: the level reached and the kind's
     // counter reach the disk together, so a kill between writes cannot replay old content.
     IProgressRecord* p = progress();
-    if (p && Static::IsPlaySpecialLevel()) p->SetLevelSpecial(p->LevelSpecial() + 1);
-    else if (p) p->SetLevel(p->Level() + 1);
+    if (p && Static::IsPlaySpecialLevel()) p->SetLevelSpecial(eng::saturatingAdd(p->LevelSpecial(), 1));
+    else if (p) p->SetLevel(eng::saturatingAdd(p->Level(), 1));
     if (auto* c = GamePlayController::I()) c->GameWin();
     if (p) p->Save();
     if (_onGameEnd) _onGameEnd->RaiseEvent();

@@ -29,6 +29,7 @@
 #include "game/ui/UIFade.h"
 #include "game/ui/UILevelBoard.h"
 #include "game/ui/UILightningButton.h"
+#include "game/ui/SettingsDropDown.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMoneyBoard.h"
 #include "game/ui/UIMove.h"
@@ -156,6 +157,7 @@ void buildInGame(eng::GameObject& canvas) {
         if (ph) ph->Skip_OnClick();
     });
     skip.gameObject().addComponent<UIScaleButton>();
+    buildSettingsDropDown(bar.gameObject(), {175, -8}, root);
 }
 
 // ---- Level map -----------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "game/ui/PanelGameOver.h"
 
+#include "engine/base/Saturating.h"
+
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/LevelInfoSO.h"
@@ -17,14 +19,14 @@ void continueReward() {
     GamePlayManager* m = GamePlayManager::I();
     if (!m) return;
     if (Static::IsPlaySpecialLevel()) {
-        m->SetLEVELSPECIAL(m->LEVELSPECIAL() + 1);
+        m->SetLEVELSPECIAL(eng::saturatingAdd(m->LEVELSPECIAL(), 1));
     } else {
-        m->SetLEVEL(m->LEVEL() + 1);
+        m->SetLEVEL(eng::saturatingAdd(m->LEVEL(), 1));
         GamePlayController* c = GamePlayController::I();
         IProgressRecord* record = findService<IProgressRecord>(m->world());
         if (c && c->LevelInfo && record) {
             const int kind = int(c->LevelInfo->TypeLevel);
-            record->SetLevelByGameType(kind, record->FindLevelByGameType(kind).value_or(0) + 1);
+            record->SetLevelByGameType(kind, eng::saturatingAdd(record->FindLevelByGameType(kind).value_or(0), 1));
         }
     }
     m->ReloadGame();
@@ -51,7 +53,7 @@ eng::Routine PanelGameOver::IE_ShowBtnTryAgain() {
 
 eng::Routine PanelGameOver::IE_AddFollower() {
     co_await eng::WaitSeconds{kPenaltyDelay};
-    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(m->COIN() - kPenalty);
+    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(eng::saturatingAdd(m->COIN(), -std::int64_t(kPenalty)));
 }
 
 void PanelGameOver::Continue_OnClick() { requestRewarded(world(), continueReward); }

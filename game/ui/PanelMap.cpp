@@ -1,5 +1,7 @@
 #include "game/ui/PanelMap.h"
 
+#include "engine/base/Saturating.h"
+
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -46,7 +48,7 @@ void PanelMap::Init() {
 
 eng::Routine PanelMap::IE_AddFollower() {
     co_await eng::WaitSeconds{kRewardDelay};
-    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(m->COIN() + kReward);
+    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(eng::saturatingAdd(m->COIN(), std::int64_t(kReward)));
 }
 
 void PanelMap::Next_OnClick() {

@@ -376,4 +376,13 @@ TEST_F(TweenTest, CompletionCallbackMayRestartOrReplaceItsOwnTween) {
     EXPECT_EQ(second, 2);
 }
 
+TEST_F(TweenTest, ZeroLoopsRunsOneLoopAndCompletes) {
+    Tween t = floatTo(10, 1).setLoops(0);
+    auto seen = run(8);
+    EXPECT_FLOAT_EQ(seen[3], 10);
+    EXPECT_FLOAT_EQ(seen[7], 10) << "no second loop";
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(t.isActive());
+}
+
 }  // namespace

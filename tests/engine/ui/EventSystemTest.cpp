@@ -294,4 +294,25 @@ TEST_F(EventSystemTest, DestroyedTargetGetsNothingMore) {
     EXPECT_FALSE(events->isPressed());
 }
 
+TEST_F(EventSystemTest, ADragBeginsAtTheThresholdItselfAndNotBelowIt) {
+    auto& piece = recorded("piece", {100, 100, 100, 100});
+    struct Case {
+        Vec2 to;  // from the press at (150, 150)
+        bool drags;
+    };
+    // 6-8-10 keeps the diagonal distance exact.
+    for (auto c : {Case{{159.9f, 150}, false}, Case{{160, 150}, true}, Case{{156, 158}, true}, Case{{150, 140.1f}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
+        log.clear();
+        touchDown({150, 150});
+        frame();
+        touchMove(c.to);
+        frame();
+        EXPECT_EQ(joined().find("piece:begin") != std::string::npos, c.drags) << joined();
+        touchUp(c.to);
+        frame();
+    }
+    EXPECT_EQ(piece.drags.size(), 2u);
+}
+
 }  // namespace

@@ -164,4 +164,26 @@ TEST_F(ScrollTest, ReleasedWithSpeedItGlidesAndStops) {
     EXPECT_LE(rest, 1000);
 }
 
+// Destroys its target from its own update, as game code does mid-frame.
+class DestroysInUpdate : public Component {
+public:
+    explicit DestroysInUpdate(GameObject& target) : target_(&target) {}
+    void update() override {
+        if (target_) target_->destroy();
+        target_ = nullptr;
+    }
+
+private:
+    GameObject* target_;
+};
+
+TEST_F(LayoutTest, AnObjectDestroyedThisFrameTakesNoRoomInThatFramesLayout) {
+    auto& a = item("a", 100);
+    item("b", 50);
+    frame();
+    make("destroyer").addComponent<DestroysInUpdate>(a.gameObject());
+    frame();  // a is destroyed at the frame's end: the layout of this frame must skip it already
+    EXPECT_FLOAT_EQ(topOf("b"), 1080);
+}
+
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(BootTest, ATestLevelWonAndLostThroughTheResultsAndTheReload) {
     fakes.progress->level = 1;  // the first mini-game of the shipped rotation
     bootUntilGameplay();
     runUntilReady(1);
-    EXPECT_EQ(journal().back(), "start PullThePin 0");
+    EXPECT_EQ(journal().back(), "start Memorize 0");
     auto* input = world().findObjectOfType<GameInputController>();
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->isActive()) << "the start channel turns the gesture reader on";
@@ -158,7 +158,7 @@ TEST_F(BootTest, ATestLevelWonAndLostThroughTheResultsAndTheReload) {
     runUntilReady(3, 2);
     EXPECT_EQ(journal().back(), "start Messenger 0") << "a loss replays the same level";
     EXPECT_EQ(fakes.progress->level, 2);
-    EXPECT_EQ(fakes.progress->byKind[int(TypeLevel::PullThePin)], 1);
+    EXPECT_EQ(fakes.progress->byKind[int(TypeLevel::Memorize)], 1);
 }
 
 TEST_F(BootTest, AKindNotRegisteredIsReportedAndTheGameGoesOn) {

@@ -56,7 +56,7 @@ TEST(SaveFileFormatTest, BrokenUtf8InTheNameIsReplacedNotRefused) {
     EXPECT_EQ(back.record->NamePlayer, "a\xEF\xBF\xBD");
 }
 
-TEST(SaveFileFormatTest, ReadsMembersInAnyOrderIgnoresUnknownAndKeepsDefaultsForMissing) {
+TEST(SaveFileFormatTest, ReadsMembersInAnyOrderIgnoresUnknownAndKeepsDefaultsForMissingOptionalOnes) {
     auto read = ReadSaveText(R"({"IsSound":false,"Extra":[1,2],"Coin":12,"Level":3, "LevelByGameTypes":{"6":1,"0":2}})");
     ASSERT_TRUE(read.record) << read.problem;
     SaveData expected;
@@ -67,9 +67,9 @@ TEST(SaveFileFormatTest, ReadsMembersInAnyOrderIgnoresUnknownAndKeepsDefaultsFor
     expected.LevelByGameTypes[0] = 2;
     EXPECT_EQ(*read.record, expected);
 
-    auto bare = ReadSaveText("{}");
-    ASSERT_TRUE(bare.record);
-    EXPECT_EQ(*bare.record, SaveData{});
+    auto smallest = ReadSaveText(R"({"Level":0,"Coin":0})");
+    ASSERT_TRUE(smallest.record) << smallest.problem;
+    EXPECT_EQ(*smallest.record, SaveData{});
 }
 
 struct BadText {
@@ -83,7 +83,8 @@ class SaveFileFormatRejects : public ::testing::TestWithParam<BadText> {};
 TEST_P(SaveFileFormatRejects, TextThatIsNoSave) {
     auto read = ReadSaveText(GetParam().text);
     EXPECT_FALSE(read.record);
-    EXPECT_EQ(read.problem.substr(0, GetParam().problem.size()), GetParam().problem) << read.problem;
+    EXPECT_EQ(read.problem.substr(0, GetParam().problem.size()), GetParam().problem) << read.problem.substr(0, 300);
+    EXPECT_LT(read.problem.size(), 200u) << "one short line, never the input whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"CountersArray", R"({"LevelByGameTypes":[1]})", R"(has a bad member "LevelByGameTypes": expected an object)"},
         BadText{"KindNotNumber", R"({"LevelByGameTypes":{"x":1}})", R"(has a bad member "LevelByGameTypes": kind "x" is not a whole number)"},
         BadText{"KindWithSpace", R"({"LevelByGameTypes":{"1 ":1}})", R"(has a bad member "LevelByGameTypes": kind "1 " is not)"},
-        BadText{"CountNotNumber", R"({"LevelByGameTypes":{"1":true}})", R"(has a bad member "LevelByGameTypes": count of kind 1 is not)"}),
+        BadText{"CountNotNumber", R"({"LevelByGameTypes":{"1":true}})", R"(has a bad member "LevelByGameTypes": count of kind 1 is not)"},
+        // Hostile or damaged files: each is no save, so the backup is used.
+        BadText{"NumberBeyondADouble", R"({"Level":7,"Coin":1e400})", "is not valid JSON: number overflow parsing '1e400'"},
+        BadText{"NegativeLevel", R"({"Level":-1,"Coin":0})", R"(has a bad member "Level": must be between 0 and 1000000)"},
+        BadText{"LevelNearTheLimit", R"({"Level":2147483647,"Coin":0})", R"(has a bad member "Level": must be between 0 and 1000000)"},
+        BadText{"NegativeSpecial", R"({"Level":1,"LevelSpecial":-5,"Coin":0})", R"(has a bad member "LevelSpecial": must be)"},
+        BadText{"NegativeCoin", R"({"Level":1,"Coin":-1})", R"(has a bad member "Coin": must be between 0 and 9223372036854775807)"},
+        BadText{"NegativeCount", R"({"Level":1,"Coin":0,"LevelByGameTypes":{"3":-2}})", R"(has a bad member "LevelByGameTypes": count of kind 3 is not a 32-bit whole number of 0 or more)"},
+        BadText{"NoFields", "{}", R"(lacks the member "Level")"},
+        BadText{"OtherFile", R"({"patterns":["012"]})", R"(lacks the member "Level")"},
+        BadText{"ByteOrderMarkThenNoFields", "\xEF\xBB\xBF{}", R"(lacks the member "Level")"},
+        BadText{"NoCoin", R"({"Level":3})", R"(lacks the member "Coin")"},
+        BadText{"DeepUnderAKnownKey", R"({"Level":1,"Coin":0,"NamePlayer":)" + std::string(50000, '[') + std::string(50000, ']') + "}",
+                "is nested deeper than 16 levels"},
+        BadText{"LargerThanAMegabyte", R"({"Level":1,"Coin":0,"NamePlayer":")" + std::string(2u << 20, 'x') + "\"}", "is larger than 1 MB"},
+        BadText{"LongKindName", R"({"Level":1,"Coin":0,"LevelByGameTypes":{")" + std::string(5000, '7') + "x\":1}}",
+                R"(has a bad member "LevelByGameTypes": kind "777777777777..." is not a whole number)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

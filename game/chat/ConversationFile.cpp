@@ -1,0 +1,101 @@
+#include "game/chat/ConversationFile.h"
+
+#include "game/chat/ContentJson.h"
+
+namespace game {
+
+namespace {
+
+using eng::FieldReader;
+
+constexpr float kEditorRange = 1e6f;  // editor positions are finite and on the canvas
+
+void readPosition(FieldReader& r, eng::Vec2& out) {
+    FieldReader p = r.child("Position");
+    p.onlyKeys({"x", "y"});
+    p.number("x", out.x, -kEditorRange, kEditorRange);
+    p.number("y", out.y, -kEditorRange, kEditorRange);
+}
+
+void readLink(FieldReader& r, NodeLinkData& l) {
+    r.onlyKeys({"BaseNodeGUID", "PortName", "TargetNodeGUID"});
+    content::require(r, "TargetNodeGUID");
+    r.text("BaseNodeGUID", l.BaseNodeGUID);
+    r.text("PortName", l.PortName);
+    r.text("TargetNodeGUID", l.TargetNodeGUID, false);
+}
+
+void readNode(FieldReader& r, DialogueNodeData& n) {
+    r.onlyKeys({"NodeGUID", "DialogueText", "winLoose", "Position"});
+    content::require(r, "NodeGUID");
+    content::require(r, "DialogueText");
+    r.text("NodeGUID", n.NodeGUID, false);
+    r.text("DialogueText", n.DialogueText);
+    r.text("winLoose", n.winLoose);
+    readPosition(r, n.Position);
+}
+
+void readProperty(FieldReader& r, ExposedProperty& p) {
+    r.onlyKeys({"PropertyName", "PropertyValue"});
+    content::require(r, "PropertyName");
+    content::require(r, "PropertyValue");
+    r.text("PropertyName", p.PropertyName, false);
+    r.text("PropertyValue", p.PropertyValue);
+}
+
+void readComment(FieldReader& r, CommentBlockData& c) {
+    r.onlyKeys({"ChildNodes", "Position", "Title"});
+    r.textList("ChildNodes", c.ChildNodes);
+    r.text("Title", c.Title);
+    readPosition(r, c.Position);
+}
+
+// Reads doc[key] into `out`, one `read` per entry.
+template <class T, class F>
+bool readList(const nlohmann::json& doc, std::string_view key, const std::string& file, std::string& error,
+              std::vector<T>& out, F read) {
+    return content::readObjectList(doc, key, file, error, [&](FieldReader& r, std::size_t) {
+        T item;
+        read(r, item);
+        out.push_back(std::move(item));
+    });
+}
+
+}  // namespace
+
+std::optional<DialogueContainer> parseConversation(std::string_view text, const std::string& file,
+                                                   std::string& error) {
+    auto doc = content::parse(text, file, error);
+    if (!doc) return std::nullopt;
+    FieldReader top(*doc, file);
+    top.onlyKeys({"NodeLinks", "DialogueNodeData", "ExposedProperties", "CommentBlockData"});
+    for (auto key : {"NodeLinks", "DialogueNodeData", "ExposedProperties"}) content::require(top, key);
+    if (!top.ok()) {
+        error = top.error();
+        return std::nullopt;
+    }
+    DialogueContainer c;
+    c.file = file;
+    bool ok = readList(*doc, "NodeLinks", file, error, c.NodeLinks, readLink) &&
+              readList(*doc, "DialogueNodeData", file, error, c.DialogueNodeData, readNode) &&
+              readList(*doc, "ExposedProperties", file, error, c.ExposedProperties, readProperty) &&
+              readList(*doc, "CommentBlockData", file, error, c.CommentBlockData, readComment);
+    if (!ok) return std::nullopt;
+    return c;
+}
+
+std::string conversationOpenError(const DialogueContainer& c) {
+    const std::string& f = c.file;
+    if (c.NodeLinks.empty()) return f + ": NodeLinks: no start link (the first link names the first line)";
+    if (!c.node(c.NodeLinks[0].TargetNodeGUID))
+        return f + ": NodeLinks[0].TargetNodeGUID: no node \"" + c.NodeLinks[0].TargetNodeGUID.substr(0, 40) + "\"";
+    for (auto name : {DialogueContainer::kName, DialogueContainer::kYourPhoto, DialogueContainer::kOtherPhoto,
+                      DialogueContainer::kObjective})
+        if (!c.property(name)) return f + ": ExposedProperties: no property \"" + name + "\"";
+    for (auto name : {DialogueContainer::kYourPhoto, DialogueContainer::kOtherPhoto})
+        if (!c.intProperty(name))
+            return f + ": ExposedProperties." + name + ": the avatar index must be a whole number";
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/puzzles/cleanpicture/CleanPictureLayout.h"
+
+#include <cmath>
+
+#include "game/puzzles/PuzzleFile.h"
+
+namespace game::puzzles {
+
+namespace {
+
+CleanPictureLayout::Spot readSpot(eng::FieldReader& r, float half) {
+    r.onlyKeys({"x", "y", "size"});
+    for (const char* k : {"x", "y", "size"}) require(r, k);
+    CleanPictureLayout::Spot s;
+    r.number("x", s.at.x, -half, half);
+    r.number("y", s.at.y, -half, half);
+    r.number("size", s.size, 20, half);
+    return s;
+}
+
+void read(eng::FieldReader& r, CleanPictureLayout& out) {
+    r.onlyKeys({"pictureSize", "pictures"});
+    r.number("pictureSize", out.pictureSize, 200, 1000);
+    require(r, "pictures");
+    const float half = out.pictureSize / 2;
+    std::size_t n = r.objectList("pictures", CleanPictureLayout::kMinPictures, 64);
+    for (std::size_t i = 0; i < n && r.ok(); ++i) {
+        auto p = r.item("pictures", i);
+        p.onlyKeys({"emoji", "spots"});
+        require(p, "emoji");
+        require(p, "spots");
+        CleanPictureLayout::Picture pic;
+        p.text("emoji", pic.emoji, false);
+        std::size_t spots = p.objectList("spots", CleanPictureLayout::kMinSpots, 200);
+        for (std::size_t k = 0; k < spots && p.ok(); ++k) {
+            auto s = p.item("spots", k);
+            pic.spots.push_back(readSpot(s, half));
+        }
+        out.pictures.push_back(std::move(pic));
+    }
+}
+
+}  // namespace
+
+std::optional<CleanPictureLayout> CleanPictureLayout::Load(const std::string& path, std::string& error) {
+    return loadPuzzleFile<CleanPictureLayout>(path, error, read);
+}
+
+}  // namespace game::puzzles

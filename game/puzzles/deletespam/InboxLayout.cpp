@@ -1,0 +1,39 @@
+#include "game/puzzles/deletespam/InboxLayout.h"
+
+#include "game/puzzles/PuzzleFile.h"
+
+namespace game::puzzles {
+
+namespace {
+
+std::vector<InboxLayout::Mail> readMails(eng::FieldReader& r, const char* key, std::size_t min) {
+    require(r, key);
+    std::vector<InboxLayout::Mail> out;
+    std::size_t n = r.objectList(key, min, 100);
+    for (std::size_t i = 0; i < n && r.ok(); ++i) {
+        auto m = r.item(key, i);
+        m.onlyKeys({"sender", "subject", "icon"});
+        InboxLayout::Mail mail;
+        for (auto [k, field] : {std::pair{"sender", &mail.sender}, std::pair{"subject", &mail.subject},
+                                std::pair{"icon", &mail.icon}}) {
+            require(m, k);
+            m.text(k, *field, false);
+        }
+        out.push_back(std::move(mail));
+    }
+    return out;
+}
+
+void read(eng::FieldReader& r, InboxLayout& out) {
+    r.onlyKeys({"work", "spam"});
+    out.work = readMails(r, "work", 1);
+    out.spam = readMails(r, "spam", 2);
+}
+
+}  // namespace
+
+std::optional<InboxLayout> InboxLayout::Load(const std::string& path, std::string& error) {
+    return loadPuzzleFile<InboxLayout>(path, error, read);
+}
+
+}  // namespace game::puzzles
