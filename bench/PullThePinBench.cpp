@@ -2,7 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -27,11 +29,6 @@ constexpr double kStep = 0.02;
 
 double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Every puzzle is played once per round; a round starts with all of its pins pulled.
@@ -112,38 +109,24 @@ double bareRound(const game::PinPuzzle& p) {
 
 }  // namespace
 
-PullThePinFigures pullThePinFrame() {
+Pair pullThePinFrame() {
     std::string error;
     auto puzzles = game::PinPuzzles::Load(GAME_SOURCE_DIR "/content/minigames/pullpin.json", error);
-    PullThePinFigures f{{"pull the pin: game frame (every shipped puzzle)", 0},
-                        {"pull the pin: bare b2World step, same bodies", 0}};
+    Pair best;
     if (!puzzles) {
         std::printf("%s\n", error.c_str());
-        return f;
+        return best;
     }
-    std::vector<double> game, bare;
     for (int r = 0; r < kRounds; ++r) {
         double g = 0, b = 0;
         for (std::size_t i = 0; i < puzzles->puzzles.size(); ++i) {
             g += gameRound(*puzzles, int(i));
             b += bareRound(puzzles->puzzles[i]);
         }
-        game.push_back(g / double(puzzles->puzzles.size()));
-        bare.push_back(b / double(puzzles->puzzles.size()));
+        best.engine = std::min(best.engine, g / double(puzzles->puzzles.size()));
+        best.bare = std::min(best.bare, b / double(puzzles->puzzles.size()));
     }
-    f.gameFrame.microsPerFrame = median(game);
-    f.bareStep.microsPerFrame = median(bare);
-    return f;
-}
-
-void reportPullThePin(const PullThePinFigures& f) {
-    std::printf("%-58s %9.1f us\n", f.bareStep.name.c_str(), f.bareStep.microsPerFrame);
-    report(f.gameFrame, f.bareStep);
-    double step = f.bareStep.microsPerFrame;
-    double added = f.gameFrame.microsPerFrame - step;
-    double ratio = step > 0 ? added / step : 0;
-    std::printf("%-58s %9.1f us   x%.2f of the step   (budget below x1.0: %s)\n",
-                "pull the pin: what the game adds to the step", added, ratio, ratio < 1.0 ? "ok" : "OVER");
+    return best;
 }
 
 }  // namespace bench

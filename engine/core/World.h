@@ -130,6 +130,9 @@ public:
     // Called by the core whenever a component goes live or stops being live, or objects
     // change their order in the tree: the frame's list of live components is then rebuilt.
     void liveSetChanged() { ++liveVersion_; }
+    // Changes whenever liveSetChanged() is called, parents included, so what is looked up
+    // up the tree can be kept until it changes.
+    std::uint64_t liveVersion() const { return liveVersion_; }
 
 private:
     friend class GameObject;

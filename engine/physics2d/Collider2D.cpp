@@ -42,6 +42,7 @@ void Collider2D::onEnable() {
     if (!physics_) return;
     inPhysics_ = true;
     shapeDirty_ = true;
+    linkedTree_ = ~std::uint64_t(0);  // look the body up again
     physics_->impl_->colliders.push_back(this);
 }
 
@@ -153,7 +154,12 @@ void Collider2D::noteFrameKept() {
 void Collider2D::sync() {
     if (!inPhysics_) return;
     auto& m = *physics_->impl_;
-    Rigidbody2D* rb = m.bodyAbove(gameObject());
+    if (linkedTree_ != world().liveVersion() || linkedBodies_ != m.bodiesVersion) {
+        linked_ = m.bodyAbove(gameObject());
+        linkedTree_ = world().liveVersion();
+        linkedBodies_ = m.bodiesVersion;
+    }
+    Rigidbody2D* rb = linked_;
     if (rb != body_ || (rb && ownBody_)) {
         dropFixtures();
         if (ownBody_) {

@@ -88,6 +88,10 @@ private:
     std::uint64_t serial_ = 0;      // creation order, for stable contact and query order
     int builtLayer_ = 0;
     Rigidbody2D* body_ = nullptr;   // attached body; it detaches us before it goes
+    // The body above us as last looked up, kept while neither the world's tree (parents,
+    // live components) nor its list of bodies has changed since.
+    Rigidbody2D* linked_ = nullptr;
+    std::uint64_t linkedTree_ = ~std::uint64_t(0), linkedBodies_ = ~std::uint64_t(0);
     b2Body* ownBody_ = nullptr;     // static body of a collider without a Rigidbody2D
     std::vector<b2Fixture*> fixtures_;
     std::array<Vec2, 3> builtFrame_{};  // body-space images of local (0,0), (1,0), (0,1)

@@ -73,6 +73,7 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
     b2World b2{b2Vec2(0.0f, -9.81f)};
     std::array<LayerMask, kLayerCount> masks;
     std::vector<Rigidbody2D*> bodies;
+    std::uint64_t bodiesVersion = 0;  // changes whenever a body joins or leaves `bodies`
     std::vector<Collider2D*> colliders;
     std::uint64_t nextSerial = 1;
     bool matrixDirty = false;

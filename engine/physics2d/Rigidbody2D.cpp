@@ -43,6 +43,7 @@ void Rigidbody2D::onCreated() {
     syncedPos_ = p.xy();
     syncedAngle_ = transform().eulerAngles().z;
     physics_->impl_->bodies.push_back(this);
+    ++physics_->impl_->bodiesVersion;
     settingsDirty_ = true;
 }
 
@@ -57,6 +58,7 @@ void Rigidbody2D::onDestroy() {
     m.b2.DestroyBody(body_);
     body_ = nullptr;
     m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), this), m.bodies.end());
+    ++m.bodiesVersion;
 }
 
 void Rigidbody2D::applySettings() {

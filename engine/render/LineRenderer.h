@@ -19,6 +19,10 @@ public:
     Color startColor = Color::white();
     Color endColor = Color::white();
     int sortingOrder = 0;
+    // The line stays as it is (a backdrop): the renderer draws it once into a picture and
+    // copies that. Changing the points, width or colours still shows; each change costs
+    // a new picture, so leave this off for lines that change.
+    bool staticPicture = false;
 
     int positionCount() const { return int(points_.size()); }
     void setPositionCount(int n);                 // new points are at the origin

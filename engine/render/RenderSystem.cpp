@@ -158,7 +158,9 @@ struct RenderSystem::Impl {
     void drawLine(Renderer2D& r, const LineRenderer& l) {
         linePoints.clear();
         for (int i = 0; i < l.positionCount(); ++i) linePoints.push_back(camera->worldToScreenPoint(l.worldPosition(i)));
-        r.drawPolyline(linePoints, l.width * camera->pixelsPerUnit(), l.startColor, l.endColor);
+        float width = l.width * camera->pixelsPerUnit();
+        if (l.staticPicture) r.drawStaticPolyline(linePoints, width, l.startColor, l.endColor);
+        else r.drawPolyline(linePoints, width, l.startColor, l.endColor);
     }
 
     void drawParticles(Renderer2D& r, const ParticleBurst& b) const {

@@ -1,6 +1,6 @@
 // Index: colour and coordinate helpers; the caches (pictures with their half-size levels
-// and exact-size copies, text runs white or pre-tinted); quads; shapes; polylines and triangles; clipping; text; off-screen targets
-// and masking.
+// and exact-size copies, text runs white or pre-tinted, static line pictures); quads;
+// shapes; polylines and triangles; clipping; text; off-screen targets and masking.
 #include "engine/render/Renderer2D.h"
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ namespace {
 constexpr int kShapeSize = 512;          // largest level of a shape picture
 constexpr int kTextKeepFrames = 600;     // text pictures unused this long are released
 constexpr int kTargets = 3;
+// Static line pictures kept: a backdrop each (one full view is 2 MB at 540 x 960), two for
+// the moment a mini-game replaces another.
+constexpr std::size_t kStaticPictures = 2;
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
@@ -37,18 +41,25 @@ struct SvHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// A picture and its half-size copies, largest first. On the software renderer it keeps
-// its largest level as a surface too, to make exact-size copies from.
+// A picture and its half-size copies, largest first, each made when first drawn from (a
+// shape drawn small never holds its 512 px level). Levels and exact-size copies are made
+// from the largest level as a surface, painted again when wanted and let go at the end of
+// the frame, since a 512 px shape is 1 MB.
 struct Picture {
     std::uint64_t id = 0;  // names it in the exact-size cache
-    std::vector<Texture> levels;
-    shapes::SurfacePtr source;
+    mutable std::vector<Texture> levels;  // empty until drawn from
+    std::vector<std::pair<int, int>> sizes;  // of every level
+    mutable shapes::SurfacePtr source;
+    std::function<shapes::SurfacePtr()> paint;  // the largest level, the same every time
+    bool exact = false;  // exact-size copies are made of it (software renderer)
+    mutable bool drawn = false;  // asked for at some size already
+    int sourceW() const { return sizes.empty() ? 0 : sizes.front().first; }
+    int sourceH() const { return sizes.empty() ? 0 : sizes.front().second; }
     // The level to draw at `pixels` wide: the smallest one still at least that wide.
-    const Texture* levelFor(float pixels) const {
-        if (levels.empty()) return nullptr;
-        const Texture* best = &levels.front();
-        for (const auto& t : levels)
-            if (float(t.width()) >= pixels) best = &t;
+    std::size_t levelFor(float pixels) const {
+        std::size_t best = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            if (float(sizes[i].first) >= pixels) best = i;
         return best;
     }
 };
@@ -66,6 +77,15 @@ struct TextEntry {
     std::uint64_t lastUsed = 0;
 };
 
+// A line that stays as it is, drawn once into a picture of its bounds.
+struct StaticPicture {
+    std::vector<SDL_Vertex> vertices;  // the geometry it shows, in view pixels
+    std::vector<int> indices;
+    Texture texture;
+    QuadDraw at;  // where the picture goes
+    std::uint64_t lastUsed = 0;
+};
+
 }  // namespace
 
 struct Renderer2D::Impl {
@@ -80,11 +100,14 @@ struct Renderer2D::Impl {
     std::vector<Rect> clips;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<StaticPicture> statics;  // at most kStaticPictures
+    std::vector<const Picture*> held;    // pictures whose source is painted this frame
     std::array<Texture, kTargets> targets;
     Texture composite;  // streaming texture for masked results
     std::vector<std::uint32_t> contentPixels, maskPixels;
     std::uint64_t frame = 0;
     bool offscreen = false;
+    SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
 
     explicit Impl(Renderer2D& r) : self(r) {
         SDL_RendererInfo info{};
@@ -100,40 +123,91 @@ struct Renderer2D::Impl {
         ++self.created_;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return Texture(t, s->w, s->h);
+        Texture tex(t, s->w, s->h);
+        tex.setOpaque(shapes::opaque(s));
+        return tex;
     }
 
-    Picture withLevels(shapes::SurfacePtr s) {
-        Picture p = single(std::move(s));
-        for (auto half = shapes::halve(p.source ? p.source.get() : nullptr); half; half = shapes::halve(half.get()))
-            p.levels.push_back(upload(half.get()));
-        if (!exactSizes) p.source.reset();
-        return p;
+    // Opaque draws skip blending (on the software renderer a blended pixel costs several
+    // times an opaque one); the result is the same, since blending at full alpha is a copy.
+    void drawBlend(bool opaque) {
+        SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode == drawMode) return;
+        SDL_SetRenderDrawBlendMode(self.sdl_, mode);
+        drawMode = mode;
     }
 
-    // A picture of one level (its source kept until withLevels decides).
-    Picture single(shapes::SurfacePtr s) {
+    Picture withLevels(std::function<shapes::SurfacePtr()> paint) { return single(std::move(paint), true); }
+
+    // A picture of one level (or, `halves`, with its half-size copies), its source kept
+    // for this frame.
+    Picture single(std::function<shapes::SurfacePtr()> paint, bool halves = false) {
         Picture p;
         p.id = ++nextPictureId;
-        if (!s) return p;
-        p.levels.push_back(upload(s.get()));
-        p.source = std::move(s);
+        p.source = paint();
+        if (!p.source) return p;
+        p.paint = std::move(paint);
+        p.exact = exactSizes;
+        for (int w = p.source->w, h = p.source->h;; w /= 2, h /= 2) {
+            p.sizes.emplace_back(w, h);
+            if (!halves || w < 16 || h < 16) break;  // as shapes::halve stops
+        }
+        p.levels.resize(p.sizes.size());
         return p;
     }
 
-    // The copy of `p` at exactly w x h pixels, made once the size holds for two frames;
-    // null while it does not (then the caller scales a level).
+    // The source of `p` for this frame, painted again if it was let go (null if that fails).
+    SDL_Surface* sourceOf(const Picture& p) {
+        if (!p.source && p.paint) p.source = p.paint();
+        return hold(p).source.get();
+    }
+
+    // Notes that `p` holds its source in this frame (to let go of at its end).
+    const Picture& hold(const Picture& p) {
+        if (p.source && std::find(held.begin(), held.end(), &p) == held.end()) held.push_back(&p);
+        return p;
+    }
+
+    // Level `i` of `p`, made from its source the first time (null if that fails).
+    const Texture* level(const Picture& p, std::size_t i) {
+        if (i >= p.levels.size()) return nullptr;
+        if (!p.levels[i]) {
+            SDL_Surface* s = sourceOf(p);
+            if (!s) return nullptr;
+            if (i == 0) p.levels[0] = upload(s);
+            shapes::SurfacePtr half;
+            for (std::size_t k = 1; k <= i; ++k) {
+                half = shapes::halve(k == 1 ? s : half.get());
+                if (!half) return nullptr;
+                if (k == i) p.levels[i] = upload(half.get());
+            }
+        }
+        return p.levels[i] ? &p.levels[i] : nullptr;
+    }
+
+    // Lets go of the sources painted this frame.
+    void releaseSources() {
+        for (const Picture* p : held) p->source.reset();
+        held.clear();
+    }
+
+    // The copy of `p` at exactly w x h pixels, made once the size holds for two frames, or
+    // at once for the first size a picture is drawn at (a scene's first frame shows it at
+    // rest); null while it does not (then the caller scales a level).
     const Texture* sizedCopy(const Picture& p, int w, int h) {
-        if (!p.source) return nullptr;
-        if (w == p.source->w && h == p.source->h && !p.levels.empty()) return &p.levels.front();
+        if (!p.exact) return nullptr;
+        if (w == p.sourceW() && h == p.sourceH()) return level(p, 0);
         SizedTextureCache::Key key{p.id, w, h};
         const Texture* found = nullptr;
-        switch (sized.lookup(key, frame, found)) {
+        bool firstSize = !p.drawn;
+        p.drawn = true;
+        switch (sized.lookup(key, frame, found, firstSize)) {
             case SizedTextureCache::Lookup::Hit: return found;
             case SizedTextureCache::Lookup::Pending: return nullptr;
             case SizedTextureCache::Lookup::Make: break;
         }
-        shapes::SurfacePtr s = shapes::resized(p.source.get(), w, h);
+        SDL_Surface* source = sourceOf(p);
+        shapes::SurfacePtr s = source ? shapes::resized(source, w, h) : nullptr;
         const Texture& t = sized.insert(key, s ? upload(s.get()) : Texture{}, frame);
         return t ? &t : nullptr;
     }
@@ -149,17 +223,17 @@ struct Renderer2D::Impl {
                 return;
             }
         }
-        if (const Texture* t = p.levelFor(std::fabs(q.size.x))) copy(*t, nullptr, q);
+        if (const Texture* t = level(p, p.levelFor(std::fabs(q.size.x)))) copy(*t, nullptr, q);
     }
 
     Picture build(const Sprite::Definition& d) {
         switch (d.kind) {
-            case SpriteKind::Rect: return withLevels(shapes::solid(8, 8));
-            case SpriteKind::Circle: return withLevels(shapes::circle(kShapeSize));
+            case SpriteKind::Rect: return withLevels([] { return shapes::solid(8, 8); });
+            case SpriteKind::Circle: return withLevels([] { return shapes::circle(kShapeSize); });
             case SpriteKind::Ring:  // shared with drawRing, see picture()
-            case SpriteKind::RoundedRect: return withLevels(roundedPicture(d));
-            case SpriteKind::Emoji: return withLevels(emojiPicture(d.source));
-            case SpriteKind::File: return withLevels(filePicture(d.source));
+            case SpriteKind::RoundedRect: return withLevels([d] { return roundedPicture(d); });
+            case SpriteKind::Emoji: return withLevels([text = d.source] { return emojiPicture(text); });
+            case SpriteKind::File: return withLevels([path = d.source] { return filePicture(path); });
             case SpriteKind::None: break;
         }
         return {};
@@ -197,19 +271,20 @@ struct Renderer2D::Impl {
         if (d->kind == SpriteKind::Ring) return ringPicture(d->thickness / std::max(1e-6f, d->size.x * 0.5f));
         auto it = pictures.find(d->key);
         if (it == pictures.end()) it = pictures.emplace(d->key, build(*d)).first;
-        return it->second;
+        return hold(it->second);
     }
 
     const Picture& circlePicture() {
-        if (circle.levels.empty()) circle = withLevels(shapes::circle(kShapeSize));
-        return circle;
+        if (circle.id == 0) circle = withLevels([] { return shapes::circle(kShapeSize); });
+        return hold(circle);
     }
 
     const Picture& ringPicture(float fraction) {
         int q = int(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 64));
         auto it = rings.find(q);
-        if (it == rings.end()) it = rings.emplace(q, withLevels(shapes::ring(kShapeSize, float(q) / 64))).first;
-        return it->second;
+        if (it == rings.end())
+            it = rings.emplace(q, withLevels([q] { return shapes::ring(kShapeSize, float(q) / 64); })).first;
+        return hold(it->second);
     }
 
     TextEntry& textEntry(const TextRun& run) {
@@ -228,9 +303,8 @@ struct Renderer2D::Impl {
 
     // The emoji run's picture, made on first use.
     const Picture& emojiRun(TextEntry& e, const TextRun& run) {
-        if (e.emoji.id == 0) e.emoji = single(renderRun(run, kWhite));
-        if (!exactSizes) e.emoji.source.reset();
-        return e.emoji;
+        if (e.emoji.id == 0) e.emoji = single([run] { return renderRun(run, kWhite); });
+        return hold(e.emoji);
     }
 
     // The texture to draw a plain run in `color` with; `modulate` says whether it still
@@ -270,6 +344,7 @@ struct Renderer2D::Impl {
         SDL_Color c = sdlColor(q.color);
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, t.opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         bool fx = q.flipX != (q.size.x < 0), fy = q.flipY != (q.size.y < 0);
         float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
         SDL_FRect dst{q.position.x - q.pivot.x * w, self.view_.y - q.position.y - (1 - q.pivot.y) * h, w, h};
@@ -284,6 +359,121 @@ struct Renderer2D::Impl {
             return;
         }
         SDL_RenderCopyExF(self.sdl_, tex, src, &dst, -double(q.rotation), &center, SDL_RendererFlip(flip));
+    }
+
+    // The strip of a polyline as triangles in `vertices` and `indices`; false if there is
+    // nothing to draw.
+    bool polylineGeometry(std::span<const Vec2> points, float width, Color start, Color end) {
+        auto& v = vertices;
+        auto& idx = indices;
+        v.clear();
+        idx.clear();
+        if (points.size() < 2 || width <= 0) return false;
+        float total = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
+        if (total <= 1e-4f) return false;
+        float half = width * 0.5f, along = 0;
+        auto normalOf = [&](std::size_t a, std::size_t b) {
+            Vec2 d = (points[b] - points[a]).normalized();
+            return Vec2{-d.y, d.x};
+        };
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) along += Vec2::distance(points[i - 1], points[i]);
+            Vec2 nPrev = i > 0 ? normalOf(i - 1, i) : Vec2{};
+            Vec2 nNext = i + 1 < points.size() ? normalOf(i, i + 1) : Vec2{};
+            Vec2 n = (nPrev + nNext).normalized();
+            if (n.sqrLength() == 0) n = nPrev.sqrLength() > 0 ? nPrev : nNext;
+            float cosHalf = std::max(0.25f, Vec2::dot(n, nNext.sqrLength() > 0 ? nNext : nPrev));
+            Vec2 off = n * (half / cosHalf);
+            SDL_Color c = sdlColor(Color::lerp(start, end, along / total));
+            for (Vec2 p : {points[i] + off, points[i] - off})
+                v.push_back(SDL_Vertex{{p.x, self.view_.y - p.y}, c, {0, 0}});
+        }
+        for (int i = 0; i + 1 < int(points.size()); ++i) {
+            int a = 2 * i;
+            for (int k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) idx.push_back(k);
+        }
+        return true;
+    }
+
+    void drawGeometry() {
+        drawBlend(false);
+        SDL_RenderGeometry(self.sdl_, nullptr, vertices.data(), int(vertices.size()),
+                           indices.empty() ? nullptr : indices.data(), int(indices.size()));
+    }
+
+    // The cached picture of the geometry in `vertices`, drawn into a texture of its bounds
+    // (within the view) on first sight; null if no target texture can be made.
+    const StaticPicture* staticPicture() {
+        for (StaticPicture& p : statics)
+            if (sameGeometry(p)) {
+                p.lastUsed = frame;
+                return &p;
+            }
+        SDL_Rect box = geometryBounds();
+        if (box.w <= 0 || box.h <= 0) return nullptr;
+        SDL_Texture* raw = SDL_CreateTexture(self.sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+        if (!raw) return nullptr;
+        ++self.created_;
+        StaticPicture p;
+        p.vertices = vertices;
+        p.indices = indices;
+        p.texture = Texture(raw, box.w, box.h);
+        p.at = QuadDraw{{float(box.x), self.view_.y - float(box.y)}, {float(box.w), float(box.h)}, 0, {0, 1}, Color::white()};
+        p.lastUsed = frame;
+        paintStatic(p, box);
+        if (statics.size() >= kStaticPictures)
+            statics.erase(std::min_element(statics.begin(), statics.end(),
+                                           [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; }));
+        statics.push_back(std::move(p));
+        return &statics.back();
+    }
+
+    bool sameGeometry(const StaticPicture& p) const {
+        return p.vertices.size() == vertices.size() && p.indices == indices &&
+               std::memcmp(p.vertices.data(), vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+    }
+
+    // The geometry's bounds in target pixels, rounded out and kept within the view.
+    SDL_Rect geometryBounds() const {
+        float x0 = self.view_.x, y0 = self.view_.y, x1 = 0, y1 = 0;
+        for (const SDL_Vertex& v : vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        int l = std::max(0, int(std::floor(x0))), t = std::max(0, int(std::floor(y0)));
+        int r = std::min(int(self.view_.x), int(std::ceil(x1))), b = std::min(int(self.view_.y), int(std::ceil(y1)));
+        return {l, t, r - l, b - t};
+    }
+
+    // Draws the geometry moved by whole pixels into the picture (so the same pixels are
+    // covered as on screen) over transparent black; an opaque result is copied unblended.
+    void paintStatic(StaticPicture& p, SDL_Rect box) {
+        std::vector<SDL_Vertex> moved = vertices;
+        for (SDL_Vertex& v : moved) v.position = {v.position.x - float(box.x), v.position.y - float(box.y)};
+        SDL_SetRenderTarget(self.sdl_, p.texture.sdl());
+        SDL_SetRenderDrawColor(self.sdl_, 0, 0, 0, 0);
+        SDL_RenderClear(self.sdl_);
+        drawBlend(false);
+        SDL_RenderGeometry(self.sdl_, nullptr, moved.data(), int(moved.size()), indices.data(), int(indices.size()));
+        std::vector<std::uint32_t> pixels;  // let go at once: a full view is 2 MB
+        bool read = readTarget(p.texture, pixels);
+        auto alphaIs = [&](std::uint32_t a) {
+            return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t px) {
+                std::uint32_t pa = px >> 24;
+                return pa == 0xFF || pa == a;
+            });
+        };
+        SDL_SetRenderTarget(self.sdl_, nullptr);
+        applyClip();
+        // Blending a copy of covered-or-not pixels gives exactly what drawing the line gives;
+        // a translucent line would round differently, so it keeps being drawn directly.
+        if (!read || !alphaIs(0)) {
+            p.texture = Texture{};
+            return;
+        }
+        SDL_SetTextureBlendMode(p.texture.sdl(), SDL_BLENDMODE_BLEND);
+        p.texture.setOpaque(alphaIs(0xFF));
     }
 
     void applyClip() {
@@ -343,7 +533,8 @@ const Texture& Renderer2D::textureOf(const Sprite& sprite) {
     static const Texture none;
     if (!sprite.valid()) return none;
     const Picture& p = impl_->picture(sprite);
-    return p.levels.empty() ? none : p.levels.front();
+    const Texture* t = impl_->level(p, 0);
+    return t ? *t : none;
 }
 
 void Renderer2D::drawSprite(const Sprite& sprite, const QuadDraw& q) {
@@ -356,13 +547,10 @@ void Renderer2D::drawTexture(const Texture& tex, const QuadDraw& q) { impl_->cop
 void Renderer2D::fillRect(Rect rect, Color color) {
     if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
     SDL_Color c = sdlColor(color);
+    impl_->drawBlend(c.a == 255);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_FRect r = impl_->sdlRect(rect);
-    // An opaque fill replaces what is under it: without blending the software renderer
-    // fills like memset instead of blending every pixel (ten times faster on big panels).
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(sdl_, &r);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
@@ -382,7 +570,7 @@ void Renderer2D::fillRoundedRect(Rect rect, float radius, Color color) {
         r = std::max(1.0f, std::floor(r));
         t = impl_->sizedCopy(circle, int(2 * r), int(2 * r));
     }
-    if (!t) t = circle.levelFor(2 * r);
+    if (!t) t = impl_->level(circle, circle.levelFor(2 * r));
     if (!t) return;
     int half = t->width() / 2;
     struct Corner { float x, y; int sx, sy; };
@@ -411,36 +599,19 @@ void Renderer2D::drawRing(Vec2 center, float radius, float thickness, Color colo
 }
 
 void Renderer2D::drawPolyline(std::span<const Vec2> points, float width, Color start, Color end) {
-    auto& v = impl_->vertices;
-    auto& idx = impl_->indices;
-    v.clear();
-    idx.clear();
-    if (points.size() < 2 || width <= 0) return;
-    float total = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
-    if (total <= 1e-4f) return;
-    float half = width * 0.5f, along = 0;
-    auto normalOf = [&](std::size_t a, std::size_t b) {
-        Vec2 d = (points[b] - points[a]).normalized();
-        return Vec2{-d.y, d.x};
-    };
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) along += Vec2::distance(points[i - 1], points[i]);
-        Vec2 nPrev = i > 0 ? normalOf(i - 1, i) : Vec2{};
-        Vec2 nNext = i + 1 < points.size() ? normalOf(i, i + 1) : Vec2{};
-        Vec2 n = (nPrev + nNext).normalized();
-        if (n.sqrLength() == 0) n = nPrev.sqrLength() > 0 ? nPrev : nNext;
-        float cosHalf = std::max(0.25f, Vec2::dot(n, nNext.sqrLength() > 0 ? nNext : nPrev));
-        Vec2 off = n * (half / cosHalf);
-        SDL_Color c = sdlColor(Color::lerp(start, end, along / total));
-        for (Vec2 p : {points[i] + off, points[i] - off})
-            v.push_back(SDL_Vertex{{p.x, view_.y - p.y}, c, {0, 0}});
+    if (!impl_->polylineGeometry(points, width, start, end)) return;
+    impl_->drawGeometry();
+}
+
+void Renderer2D::drawStaticPolyline(std::span<const Vec2> points, float width, Color start, Color end) {
+    if (!impl_->polylineGeometry(points, width, start, end)) return;
+    if (impl_->offscreen) {  // a mask pass draws into a target already
+        impl_->drawGeometry();
+        return;
     }
-    for (int i = 0; i + 1 < int(points.size()); ++i) {
-        int a = 2 * i;
-        for (int k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) idx.push_back(k);
-    }
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    const StaticPicture* p = impl_->staticPicture();
+    if (p && p->texture) impl_->copy(p->texture, nullptr, p->at);
+    else impl_->drawGeometry();
 }
 
 void Renderer2D::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -448,8 +619,8 @@ void Renderer2D::drawTriangles(std::span<const Vertex> vertices, std::span<const
     v.clear();
     for (const auto& p : vertices) v.push_back(SDL_Vertex{{p.position.x, view_.y - p.position.y}, sdlColor(p.color), {0, 0}});
     if (v.empty()) return;
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), indices.empty() ? nullptr : indices.data(),
-                       int(indices.size()));
+    impl_->indices.assign(indices.begin(), indices.end());
+    impl_->drawGeometry();
 }
 
 void Renderer2D::pushClip(Rect rect) {
@@ -501,9 +672,11 @@ void Renderer2D::clear(Color color) {
 }
 
 void Renderer2D::endFrame() {
+    impl_->releaseSources();
     ++impl_->frame;
     if (impl_->frame % 120 != 0) return;
     impl_->sized.releaseUnused(impl_->frame, kTextKeepFrames);
+    std::erase_if(impl_->statics, [&](const auto& p) { return impl_->frame - p.lastUsed > kTextKeepFrames; });
     for (auto& [key, bucket] : impl_->texts)
         std::erase_if(bucket, [&](const auto& e) { return impl_->frame - e.second.lastUsed > kTextKeepFrames; });
 }

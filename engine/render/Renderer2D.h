@@ -5,11 +5,13 @@
 // Every picture it draws comes from a cache keyed by content (sprite descriptions, shape
 // kinds, text runs with their font, size and colour), so a frame that draws what the
 // previous one drew creates no texture; texturesCreated() counts every creation.
-// Shapes are drawn from white, anti-aliased textures made once at a good resolution and
-// scaled and tinted when drawn. On the software renderer, whose scaled blended copies are
-// slow, pictures drawn at the same size on consecutive frames get a copy at that exact
-// pixel size (kept within a budget), and plain text is pre-coloured in its tint; so a
-// steady frame still creates no texture once its second frame is drawn.
+// Shapes are drawn from white, anti-aliased textures made at a good resolution (each
+// half-size level when first needed) and scaled and tinted when drawn. On the software
+// renderer, whose scaled blended copies are slow, a picture gets a copy at the exact pixel
+// size it is drawn at: its first size at once, later sizes once they hold for two frames
+// (kept within a budget); plain text is pre-coloured in its tint; so a steady frame still
+// creates no texture once its second frame is drawn. Opaque fills and pictures drawn at
+// full alpha skip blending, and static lines (drawStaticPolyline) are kept as pictures.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +66,11 @@ public:
     // A strip of `width` pixels through `points`, its colour running from `start` at the
     // first point to `end` at the last (by length). Joints are mitred, ends butt.
     void drawPolyline(std::span<const Vec2> points, float width, Color start, Color end);
+    // The same for a line that stays as it is from frame to frame (a backdrop gradient):
+    // drawn once into a picture of its bounds, then copied, unblended where it is opaque.
+    // The pictures of the last two such lines are kept. A translucent line is drawn as
+    // drawPolyline draws it (a copy would not blend to exactly the same pixels).
+    void drawStaticPolyline(std::span<const Vec2> points, float width, Color start, Color end);
     // Triangles in view pixels with per-vertex colours (untextured), for the 3D boxes and
     // particles. `indices` may be empty (then every three vertices make a triangle).
     struct Vertex {

@@ -13,11 +13,16 @@ std::uint32_t* row(SDL_Surface* s, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
 }
 
-// Coverage of a pixel from the signed distance (pixels) of its centre to the edge.
+// Coverage of a pixel from the signed distance (pixels) of its centre to the edge. The
+// rounding is lround's (v is never negative), without its call.
 std::uint32_t whiteAt(float distance) {
-    float a = std::clamp(0.5f - distance, 0.0f, 1.0f);
-    return (std::uint32_t(std::lround(a * 255)) << 24) | 0x00FFFFFFu;
+    float v = std::clamp(0.5f - distance, 0.0f, 1.0f) * 255;
+    return (std::uint32_t(double(v) + 0.5) << 24) | 0x00FFFFFFu;
 }
+
+// std::hypot for floats, inline: the sum of squares in double and its root rounded to
+// float, as glibc computes hypotf, so the pictures come out the same.
+float length(float x, float y) { return float(std::sqrt(double(x) * double(x) + double(y) * double(y))); }
 
 template <class F>
 SurfacePtr paint(int w, int h, F&& distance) {
@@ -89,15 +94,27 @@ SurfacePtr blank(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
+bool opaque(const SDL_Surface* s) {
+    if (!s) return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;  // not worth a check
+    for (int y = 0; y < s->h; ++y) {
+        const auto* r = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((r[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 SurfacePtr circle(int size) {
     float c = float(size) * 0.5f, r = c - 1.0f;
-    return paint(size, size, [&](float x, float y) { return std::hypot(x - c, y - c) - r; });
+    return paint(size, size, [&](float x, float y) { return length(x - c, y - c) - r; });
 }
 
 SurfacePtr ring(int size, float thicknessFraction) {
     float c = float(size) * 0.5f, r = c - 1.0f, inner = r * (1.0f - thicknessFraction);
     return paint(size, size, [&](float x, float y) {
-        float d = std::hypot(x - c, y - c);
+        float d = length(x - c, y - c);
         return std::max(d - r, inner - d);
     });
 }
@@ -109,7 +126,7 @@ SurfacePtr roundedRect(int w, int h, float radiusPx) {
     return paint(w, h, [&](float x, float y) {
         float qx = std::fabs(x - float(w) * 0.5f) - (hx - r);
         float qy = std::fabs(y - float(h) * 0.5f) - (hy - r);
-        float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        float outside = length(std::max(qx, 0.0f), std::max(qy, 0.0f));
         return outside + std::min(std::max(qx, qy), 0.0f) - r;
     });
 }
@@ -153,12 +170,14 @@ SurfacePtr resized(SDL_Surface* src, int w, int h) {
     AxisTaps xs = axisTaps(src->w, w), ys = axisTaps(src->h, h);
     // Rows first: every source row shrunk or grown to w pixels, then columns.
     std::vector<Premultiplied> rows(std::size_t(src->h) * std::size_t(w));
+    std::vector<Premultiplied> in(std::size_t(src->w));  // one source row, premultiplied once
     for (int y = 0; y < src->h; ++y) {
-        const std::uint32_t* in = row(src, y);
+        const std::uint32_t* pixels = row(src, y);
+        for (int x = 0; x < src->w; ++x) in[std::size_t(x)] = premultiply(pixels[x]);
         for (int x = 0; x < w; ++x) {
             Premultiplied sum{};
             for (int k = xs.first[std::size_t(x)]; k < xs.first[std::size_t(x) + 1]; ++k) {
-                Premultiplied p = premultiply(in[xs.index[std::size_t(k)]]);
+                const Premultiplied& p = in[std::size_t(xs.index[std::size_t(k)])];
                 for (int c = 0; c < 4; ++c) sum[std::size_t(c)] += p[std::size_t(c)] * xs.weight[std::size_t(k)];
             }
             rows[std::size_t(y) * std::size_t(w) + std::size_t(x)] = sum;

@@ -15,6 +15,8 @@ struct SurfaceFree {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 SurfacePtr blank(int w, int h);  // ARGB8888, transparent
+// Whether every pixel of `s` is fully opaque (a format without alpha always is).
+bool opaque(const SDL_Surface* s);
 SurfacePtr solid(int w, int h);  // opaque white
 SurfacePtr circle(int size);
 SurfacePtr ring(int size, float thicknessFraction);  // band width / radius

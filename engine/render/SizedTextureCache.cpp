@@ -10,13 +10,15 @@ std::size_t SizedTextureCache::KeyHash::operator()(const Key& k) const {
     return std::hash<std::uint64_t>{}(k.source * 0x9E3779B97F4A7C15ull ^ size);
 }
 
-SizedTextureCache::Lookup SizedTextureCache::lookup(const Key& key, std::uint64_t frame, const Texture*& found) {
+SizedTextureCache::Lookup SizedTextureCache::lookup(const Key& key, std::uint64_t frame, const Texture*& found,
+                                                    bool stable) {
     found = nullptr;
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         if (entries_.size() >= limits_.maxEntries) return Lookup::Pending;
         entries_.emplace(key, Entry{{}, frame, false});
-        return Lookup::Pending;
+        std::size_t px = std::size_t(key.width) * std::size_t(key.height);
+        return stable && makeRoom(px, frame) ? Lookup::Make : Lookup::Pending;
     }
     Entry& e = it->second;
     std::uint64_t previous = e.lastUsed;

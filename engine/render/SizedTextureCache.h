@@ -3,7 +3,7 @@
 // temporary surface and a slow generic loop, several times the cost. The renderer asks for
 // a copy at each size it draws; a copy is made once a size has been asked for on two
 // frames in a row, so sizes that change every frame (a tween under way) do not make a
-// texture each frame. The copies live within a pixel budget: the least recently used go
+// texture each frame, or at once when the caller knows the size to be stable. The copies live within a pixel budget: the least recently used go
 // first, never one drawn in the current frame.
 #pragma once
 
@@ -18,7 +18,9 @@ namespace eng {
 class SizedTextureCache {
 public:
     struct Limits {
-        std::size_t maxPixels = std::size_t(4) << 20;  // all copies together (16 MB at 4 bytes)
+        // All copies together: 6 MB at 4 bytes, within a phone game's texture budget beside
+        // the screen and the pictures; a busy screen of the game holds about 1 MB.
+        std::size_t maxPixels = std::size_t(3) << 19;
         std::size_t maxEntries = 4096;                 // sizes tracked, with or without a copy
     };
     // One picture (by an id its owner gives it) at one size in pixels.
@@ -36,8 +38,9 @@ public:
     SizedTextureCache() : limits_(Limits{}) {}
     explicit SizedTextureCache(Limits limits) : limits_(limits) {}
 
-    // Asks for `key` in frame `frame`; on a hit `found` points at the copy.
-    Lookup lookup(const Key& key, std::uint64_t frame, const Texture*& found);
+    // Asks for `key` in frame `frame`; on a hit `found` points at the copy. A `stable` size
+    // is made on first sight.
+    Lookup lookup(const Key& key, std::uint64_t frame, const Texture*& found, bool stable = false);
     // Stores the copy that lookup() asked for (an empty texture marks the size unmakeable
     // until it is evicted). Returns the stored texture.
     const Texture& insert(const Key& key, Texture texture, std::uint64_t frame);

@@ -19,6 +19,10 @@ public:
     int width() const { return width_; }    // pixels
     int height() const { return height_; }  // pixels
     SDL_Texture* sdl() const { return tex_.get(); }
+    // Every pixel fully opaque: drawn without its alpha tint it needs no blending, which on
+    // the software renderer is several times cheaper per pixel.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
 private:
     struct Deleter {
@@ -26,6 +30,7 @@ private:
     };
     std::unique_ptr<SDL_Texture, Deleter> tex_;
     int width_ = 0, height_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace eng

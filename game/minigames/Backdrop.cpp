@@ -13,6 +13,7 @@ eng::LineRenderer& buildBackdrop(eng::World& w, eng::GameObject& parent, const s
     line.startColor = look.top;
     line.endColor = look.bottom;
     line.sortingOrder = look.sortingOrder;
+    line.staticPicture = true;
     return line;
 }
 

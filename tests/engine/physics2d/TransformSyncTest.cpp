@@ -176,6 +176,17 @@ TEST_F(TransformSyncTest, ColliderFollowsBodiesAddedAboveItOrAParentChange) {
     cartBody.destroy();
     frame();
     EXPECT_EQ(collider(wall).attachedRigidbody(), nullptr);
+
+    // A change further up: the wall's parent moves under a body, the wall stays put.
+    auto& frameObj = make("Frame");
+    wall.setParent(&frameObj);
+    auto& crate = make("Crate");
+    auto& crateBody = crate.addComponent<Rigidbody2D>();
+    frame();
+    ASSERT_EQ(collider(wall).attachedRigidbody(), nullptr);
+    frameObj.setParent(&crate);
+    frame();
+    EXPECT_EQ(collider(wall).attachedRigidbody(), &crateBody);
 }
 
 }  // namespace

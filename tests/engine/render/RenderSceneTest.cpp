@@ -278,8 +278,9 @@ TEST_F(RenderSceneTest, SizesAndTintsThatChangeEveryFrameMakeNoTextureEachFrame)
         text.color = Color::lerp(kRed, kYellow, float(i) / 60);
         frame();
     }
-    // One white copy of the text to tint on the fly; no copy for any passing size.
-    EXPECT_LE(display_->renderer().texturesCreated(), before + 1);
+    // One white copy of the text to tint on the fly and the two levels of the circle the
+    // passing sizes are scaled from, each made once; no copy for any passing size.
+    EXPECT_LE(display_->renderer().texturesCreated(), before + 3);
     EXPECT_TRUE(near(strokes(), Color::lerp(kRed, kYellow, 0.5f), 0.05f));
     frames(2);  // sizes and tints now hold: their copies are made
     before = display_->renderer().texturesCreated();

@@ -26,9 +26,9 @@ protected:
         return Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h), w, h);
     }
     // Asks for `key` in `frame` and stores a copy when the cache says to.
-    Lookup ask(SizedTextureCache& cache, SizedTextureCache::Key key, std::uint64_t frame) {
+    Lookup ask(SizedTextureCache& cache, SizedTextureCache::Key key, std::uint64_t frame, bool stable = false) {
         const Texture* found = nullptr;
-        Lookup l = cache.lookup(key, frame, found);
+        Lookup l = cache.lookup(key, frame, found, stable);
         if (l == Lookup::Make) cache.insert(key, make(key.width, key.height), frame);
         if (l == Lookup::Hit) {
             EXPECT_EQ(found->width(), key.width);
@@ -50,6 +50,16 @@ TEST_F(SizedTextureCacheTest, CopyIsMadeOnceASizeHoldsForTwoFrames) {
     EXPECT_EQ(ask(cache, {2, 40, 40}, 9), Lookup::Pending);  // another picture, same size
     EXPECT_EQ(cache.copies(), 1u);
     EXPECT_EQ(cache.pixels(), 1600u);
+}
+
+// A size known to hold is made on first sight, within the budget all the same.
+TEST_F(SizedTextureCacheTest, StableSizeIsMadeAtOnceWithinTheBudget) {
+    SizedTextureCache cache({1000, 16});
+    EXPECT_EQ(ask(cache, {1, 20, 20}, 1, true), Lookup::Make);
+    EXPECT_EQ(ask(cache, {1, 20, 20}, 1), Lookup::Hit);
+    EXPECT_EQ(ask(cache, {2, 30, 30}, 1, true), Lookup::Pending);  // 900 more would not fit beside this frame's 400
+    EXPECT_EQ(ask(cache, {3, 40, 40}, 2, true), Lookup::Pending);  // larger than the whole budget
+    EXPECT_EQ(cache.copies(), 1u);
 }
 
 TEST_F(SizedTextureCacheTest, SizeChangingEveryFrameMakesNoCopy) {
