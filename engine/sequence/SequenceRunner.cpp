@@ -10,7 +10,7 @@
 namespace eng {
 
 namespace {
-constexpr double kTimeTolerance = 1e-9;  // keeps waits exact despite summed frame times
+constexpr double kWaitTolerance = 1e-9;  // keeps waits exact despite summed frame times
 }
 
 SequenceRunner::~SequenceRunner() { clear(); }
@@ -106,8 +106,8 @@ bool SequenceRunner::due(const Entry& e, bool endOfFrame) const {
     if (frame <= e.suspendFrame) return false;
     switch (p.wait) {
         case WaitKind::Frame: return true;
-        case WaitKind::Seconds: return clock_->time() + kTimeTolerance >= e.deadline;
-        case WaitKind::RealSeconds: return clock_->realtimeSinceStartup() + kTimeTolerance >= e.deadline;
+        case WaitKind::Seconds: return clock_->time() + kWaitTolerance >= e.deadline;
+        case WaitKind::RealSeconds: return clock_->realtimeSinceStartup() + kWaitTolerance >= e.deadline;
         case WaitKind::Until: return p.condition && p.condition();
         default: return false;
     }
@@ -136,7 +136,7 @@ void SequenceRunner::resumeFrameWaits() {
             d.dead = true;
             continue;
         }
-        if (now + kTimeTolerance < d.due) continue;
+        if (now + kWaitTolerance < d.due) continue;
         if (d.repeat >= 0) d.due += std::max(d.repeat, 1e-3);
         else d.dead = true;
         auto fn = d.fn;  // the call may add delayed calls
