@@ -44,6 +44,13 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--audio-out", o.audioOut, "Headless: write the mix that would be heard to this WAV file");
     cli.add_flag("--stand-in-levels", o.standInLevels,
                  "Play every level as a stand-in card (skip or lose); headless runs press it themselves");
+    cli.add_flag("--draw", o.draw, "Headless: draw every frame (by default only the frames screenshots need)");
+    bool window = false;
+    cli.add_flag("--bot", o.bot, "Play levels one after another through pointer input, then print a summary");
+    cli.add_option("--levels", o.botLevels, "Bot: levels to play")->check(CLI::PositiveNumber);
+    cli.add_option("--lose-every", o.loseEvery, "Bot: lose every K-th level on purpose (0: never)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--kind", o.kinds, "Bot: start only these level kinds (e.g. PullThePin Lock)");
+    cli.add_flag("--window", window, "Bot: play in a window instead of headless");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -57,6 +64,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < shotFiles.size(); ++i) o.shots.push_back({shotFiles[i], shotTimes[i]});
+    if (o.bot && !window) o.headless = true;
     if (f->count()) o.frames = frames;
     if (s->count()) o.seconds = seconds;
     return o;

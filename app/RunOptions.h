@@ -26,6 +26,13 @@ struct RunOptions {
     bool cheats = false;
     bool standInLevels = false;    // every level a stand-in card
     std::string audioOut;          // headless: the mix as a WAV file
+    bool draw = false;             // headless: draw every frame, not only those screenshots need
+
+    // The playthrough bot (app/bot/Bot.h).
+    bool bot = false;
+    int botLevels = 100;
+    int loseEvery = 10;  // bot: every tenth level lost on purpose unless told otherwise
+    std::vector<std::string> kinds;  // dispatch starts only these kinds
 };
 
 // Parses argv; returns nothing (after printing help or an error) when the program should

@@ -8,6 +8,7 @@
 #include <vector>
 #include <memory>
 
+#include "app/bot/BotRun.h"
 #include "app/gallery/GalleryScene.h"
 #include "app/standins/StandIns.h"
 #include "engine/audio/AudioSystem.h"
@@ -45,6 +46,8 @@ public:
     explicit ShotQueue(std::vector<Shot> shots) : shots_(std::move(shots)) {
         std::stable_sort(shots_.begin(), shots_.end(), [](auto& a, auto& b) { return a.at < b.at; });
     }
+    // True when a screenshot falls due by `time`.
+    bool dueBy(double time) const { return next_ < shots_.size() && shots_[next_].at <= time + 1e-9; }
     void take(double now, eng::Display& display) {
         while (next_ < shots_.size() && shots_[next_].at <= now + 1e-9) {
             const Shot& s = shots_[next_++];
@@ -114,7 +117,7 @@ int run(const RunOptions& o) {
     sdkOptions.contentDir = o.contentDir.empty() ? game::ContentFolderSO{}.path : o.contentDir;
     sdkOptions.headless = o.headless;
     auto& sdk = eng::sdk::SdkServices::install(world, sdkOptions);
-    bool autoplay = o.headless && o.script.empty();
+    bool autoplay = o.headless && o.script.empty() && !o.bot;
     if (autoplay) {
         // Nobody is there to press: the consent form answers and advertisements close by
         // themselves, as the stand-in cards do (after the advertisement has run its time).
@@ -132,6 +135,8 @@ int run(const RunOptions& o) {
     world.addSystem<eng::Physics2DWorld>(&world);
     world.addSystem<eng::EventSystem>(world);
     auto& renderSystem = world.addSystem<eng::RenderSystem>(*display);
+    // Until a frame is drawn the overlay would not know the view it is laid out in.
+    sdk.overlay().setViewSize(display->viewSize());
     world.addSystem<eng::UiRenderLayer>(world, renderSystem);
     auto sdkLayer = std::make_unique<eng::sdk::SdkOverlayLayer>(renderSystem, sdk, world);
     std::unique_ptr<eng::SdlInputBackend> windowInput;
@@ -144,6 +149,16 @@ int run(const RunOptions& o) {
     game::registerGame(world);  // first: the game's first scene has build index 0
     registerGalleryScene(world);
     installStandIns(world, autoplay, o.standInLevels);
+    std::unique_ptr<bot::BotRun> botRun;
+    if (o.bot) {
+        auto& folder = world.assets().get<game::ContentFolderSO>(game::ContentFolderSO::kAssetName);
+        std::string error;
+        if (!bot::BotRun::restrictKinds(world, o.kinds, folder.file("levels.json"), error)) {
+            eng::log::error(error);
+            return 2;
+        }
+        botRun = std::make_unique<bot::BotRun>(world, bot::BotOptions{o.botLevels, o.loseEvery, folder.path});
+    }
 
     if (!world.scenes().isRegistered(o.scene)) {
         eng::log::error("Unknown scene '" + o.scene + "'.");
@@ -156,19 +171,26 @@ int run(const RunOptions& o) {
     else time = std::make_unique<eng::SteadyTimeSource>();
 
     FramePacer pacer;
-    while (!world.quitRequested() && !eng::quitSignalled() && !limitReached(o, world)) {
+    // Headless, a frame is drawn only when a screenshot needs it (or every one with --draw).
+    bool drawAll = !o.headless || o.draw;
+    while (!world.quitRequested() && !eng::quitSignalled() && !limitReached(o, world) && !(botRun && botRun->bot().finished())) {
         if (windowInput) windowInput->pump();
         if (script) script->feed(world.clock().realtimeSinceStartup(), world.input());
-        world.tick(time->frameDelta());
+        if (botRun) botRun->bot().beforeFrame();
+        double delta = time->frameDelta();
+        renderSystem.drawing = drawAll || shots.dueBy(world.clock().realtimeSinceStartup() + delta);
+        world.tick(delta);
         shots.take(world.clock().realtimeSinceStartup(), *display);
         if (!o.headless) pacer.wait(world.scenes().targetFrameRate());
     }
     if (eng::quitSignalled()) eng::log::info("Quit signal: the run ends as when the app is closed");
+    int exitCode = botRun ? botRun->finish() : 0;
+    botRun.reset();
     world.notifyQuit();
     sdkLayer.reset();  // it leaves the render system, which the shutdown destroys
     world.shutdown();
     eng::log::openLogFile({});
-    return shots.failed() ? 1 : 0;
+    return shots.failed() ? 1 : exitCode;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "game/puzzles/appplace/AppPlaceScene.h"
+#include "game/puzzles/choosename/ChooseNameScene.h"
 #include "game/puzzles/cleanpicture/CleanPictureScene.h"
 #include "game/puzzles/deletespam/DeleteSpamScene.h"
 #include "game/puzzles/memorize/MemorizeScene.h"
@@ -19,6 +20,7 @@ void registerGame(eng::World& world) {
     registerPullThePin(world);
     registerCorrectDirection(world);
     puzzles::registerMemorize(world);
+    puzzles::registerChooseName(world);
     puzzles::registerCleanPicture(world);
     puzzles::registerDeleteSpam(world);
     puzzles::registerAppPlace(world);

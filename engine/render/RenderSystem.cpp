@@ -261,6 +261,7 @@ void RenderSystem::drawFrame(const World& world) {
 }
 
 void RenderSystem::render() {
+    if (!drawing) return;
     if (World* w = World::current()) drawFrame(*w);
     display_.present();
 }

@@ -33,6 +33,9 @@ public:
     void drawFrame(const World& world);
     void render() override;
 
+    // Off: frames are not drawn (a headless run that needs no picture of them).
+    bool drawing = true;
+
     Display& display() { return display_; }
     std::uint64_t framesDrawn() const { return frames_; }
 

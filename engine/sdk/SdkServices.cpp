@@ -56,6 +56,8 @@ void SdkServices::beginFrame() {
     double now = scheduler_.now();
     overlay_.advance(now - lastNow_);
     lastNow_ = now;
+    // A phone pauses the game while a full-screen advertisement covers it.
+    world_.clock().setPaused(overlay_.fullScreen().has_value());
     if (routeInput_) routeInput();
 }
 

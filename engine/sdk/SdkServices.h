@@ -12,6 +12,8 @@
 // the frame; then this system runs the overlay's countdown on real time and, unless told
 // not to, hands each new touch to the overlay first: a press the overlay takes, and every
 // press while blocksInput(), is removed from the frame's input, so the game never sees it.
+// While a full-screen advertisement is open the game clock is paused (GameClock::setPaused),
+// from the frame after it opens to the frame it closes.
 #pragma once
 
 #include <memory>

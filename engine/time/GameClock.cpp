@@ -9,7 +9,7 @@ void GameClock::beginFrame(double realDelta) {
     realTime_ += realDelta;
     unscaledDelta_ = std::min(realDelta, kMaxDelta);
     unscaledTime_ += unscaledDelta_;
-    delta_ = unscaledDelta_ * timeScale_;
+    delta_ = paused_ ? 0 : unscaledDelta_ * timeScale_;
     time_ += delta_;
     ++frame_;
 }

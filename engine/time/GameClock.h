@@ -23,6 +23,10 @@ public:
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // While paused no game time passes, whatever the time scale (the app is covered, as
+    // a phone pauses a game under a full-screen advertisement); the scale is kept.
+    bool paused() const { return paused_; }
+    void setPaused(bool p) { paused_ = p; }
 
     // Driven by the world's frame.
     void beginFrame(double realDelta);
@@ -35,6 +39,7 @@ private:
     double realTime_ = 0;
     double fixedTime_ = 0;
     float timeScale_ = 1;
+    bool paused_ = false;
     std::uint64_t frame_ = 0;
     bool inFixedStep_ = false;
 };

@@ -54,6 +54,12 @@ constexpr int kInGameOrder = 100;
 constexpr int kPopupOrder = 600;  // above the stand-in level cards
 constexpr int kCheatOrder = 700;
 
+// The win and game-over panels leave the middle of the screen to their medium rectangle
+// (300 x 250 dp, centred: 900 x 750 canvas units on a 9:16 screen) and the bottom edge to
+// the banner (50 dp: 150 units): their art stands above the rectangle, their buttons below.
+constexpr eng::Vec2 kResultCard{900, 1520};
+constexpr float kCoinBoardFromTop = -130;
+
 // ---- Shared pieces -------------------------------------------------------------------
 
 // The sparkle of a coin gain: pops up, fades and switches itself off for the next gain.
@@ -221,11 +227,12 @@ void buildMap(eng::GameObject& canvas) {
     p._currentLevel = marker.gameObject().handle();
 
     auto ph = p.handle<PanelMap>();
-    auto& next = pill(root, "Next", "NEXT", pal::kGreen, {520, 150}, {0, 190}, [ph] {
+    // Above the banner that the map keeps at the bottom edge.
+    auto& next = pill(root, "Next", "NEXT", pal::kGreen, {520, 150}, {0, 300}, [ph] {
         if (ph) ph->Next_OnClick();
     });
     auto& nextRt = *next.gameObject().getComponent<eng::RectTransform>();
-    nextRt.place({0.5f, 0}, {520, 150}, {0, 190});
+    nextRt.place({0.5f, 0}, {520, 150}, {0, 300});
     next.gameObject().addComponent<UIScaleButton>();
 }
 
@@ -235,25 +242,25 @@ void buildWin(eng::GameObject& canvas) {
     auto& root = panelRoot(canvas, "PanelGameWin");
     auto& p = root.addComponent<PanelGameWin>();
     backdrop(p, root);
-    coinBoard(root, {0, -300}, {0.5f, 1});
-    auto& c = card(p, root, {900, 900}, {0, 60});
-    emoji(c, "🏆", 260, {0, 250}).gameObject().addComponent<UIScaleButton>()._valueScale = {1.08f, 1.08f, 1};
-    label(c, "Level complete!", {820, 110}, {0, 50}, 76, pal::kInk, true);
-    label(c, "You earned", {820, 70}, {0, -45}, 42, pal::kMuted);
-    auto& reward = node(c, "Reward", {300, 110}, {0, -135});
+    coinBoard(root, {0, kCoinBoardFromTop}, {0.5f, 1});
+    auto& c = card(p, root, kResultCard);
+    // Above the medium rectangle: the trophy and the title; below it: the reward and next.
+    emoji(c, "🏆", 200, {0, 620}).gameObject().addComponent<UIScaleButton>()._valueScale = {1.08f, 1.08f, 1};
+    label(c, "Level complete!", {820, 110}, {0, 450}, 76, pal::kInk, true);
+    auto& reward = node(c, "Reward", {300, 110}, {0, -450});
     panel(reward, pal::kSoft, 55);
     emoji(reward.gameObject(), "🪙", 80, {-70, 0});
     label(reward.gameObject(), "+10", {160, 100}, {40, 0}, 58, pal::kGold, true);
 
     auto ph = p.handle<PanelGameWin>();
-    auto& next = pill(c, "Next", "NEXT LEVEL", pal::kPrimary, {600, 150}, {0, -320}, [ph] {
+    auto& next = pill(c, "Next", "NEXT LEVEL", pal::kPrimary, {600, 150}, {0, -640}, [ph] {
         if (ph) ph->Next_OnClick();
     });
     auto& shine = node(next.gameObject(), "Shine", {70, 150}, {0, 0});
     auto& shineImg = panel(shine, eng::Color::rgb(0xFFFFFF, 0.35f), 20);
     shineImg.raycastTarget = false;
     next.gameObject().addComponent<UILightningButton>()._imgMove = shineImg.handle<eng::Image>();
-    slideIn(p, next.gameObject(), {0, -320}, {0, -700}, 0.8f);
+    slideIn(p, next.gameObject(), {0, -640}, {0, -1000}, 0.8f);
 }
 
 // ---- Game over -----------------------------------------------------------------------
@@ -262,23 +269,22 @@ void buildGameOver(eng::GameObject& canvas) {
     auto& root = panelRoot(canvas, "PanelGameOver");
     auto& p = root.addComponent<PanelGameOver>();
     backdrop(p, root);
-    coinBoard(root, {0, -300}, {0.5f, 1});
-    auto& c = card(p, root, {900, 1000}, {0, 40});
-    emoji(c, "😵", 240, {0, 300});
-    label(c, "Level failed", {820, 110}, {0, 110}, 76, pal::kInk, true);
-    label(c, "−10 coins. Watch a video to skip\nthis level, or give it another go.", {820, 140}, {0, -5}, 40,
-          pal::kMuted);
+    coinBoard(root, {0, kCoinBoardFromTop}, {0.5f, 1});
+    auto& c = card(p, root, kResultCard);
+    emoji(c, "😵", 170, {0, 690});
+    label(c, "Level failed", {820, 110}, {0, 540}, 76, pal::kInk, true);
+    label(c, "Watch a video to skip it, or try again.", {820, 70}, {0, 430}, 40, pal::kMuted);
 
     auto ph = p.handle<PanelGameOver>();
-    auto& cont = pill(c, "Continue", "CONTINUE", pal::kGreen, {620, 150}, {0, -190}, [ph] {
+    auto& cont = pill(c, "Continue", "CONTINUE", pal::kGreen, {620, 150}, {0, -460}, [ph] {
         if (ph) ph->Continue_OnClick();
     });
     emoji(cont.gameObject(), "🎬", 80, {-230, 0});
     auto& shake = cont.gameObject().addComponent<UIShakeButton>();
     shake._shakingRotation = {0, 0, 6};
-    slideIn(p, cont.gameObject(), {0, -190}, {0, -700}, 0.6f);
+    slideIn(p, cont.gameObject(), {0, -460}, {0, -1000}, 0.6f);
 
-    auto& again = pill(c, "TryAgain", "TRY AGAIN", pal::kSecondary, {460, 120}, {0, -370}, [ph] {
+    auto& again = pill(c, "TryAgain", "TRY AGAIN", pal::kSecondary, {460, 120}, {0, -640}, [ph] {
         if (ph) ph->Next_OnClick();
     });
     p._btnTryAgain = again.gameObject().handle();
@@ -290,23 +296,24 @@ void buildSpecial(eng::GameObject& canvas) {
     auto& root = panelRoot(canvas, "PanelSpecialLevel");
     auto& p = root.addComponent<PanelSpecialLevel>();
     backdrop(p, root);
-    auto& c = card(p, root, {900, 1060}, {0, 140});
-    auto& ribbon = node(c, "Ribbon", {560, 100}, {0, 530});
+    // The offer's medium rectangle stands at the bottom centre: the card stays above it.
+    auto& c = card(p, root, {900, 1000}, {0, 300});
+    auto& ribbon = node(c, "Ribbon", {560, 100}, {0, 490});
     panel(ribbon, pal::kGold, 50);
     label(ribbon.gameObject(), "BONUS LEVEL", {520, 90}, {0, 0}, 46, eng::Color::white(), true);
-    emoji(c, "🎁", 260, {0, 270}).gameObject().addComponent<UIScaleButton>()._valueScale = {1.1f, 1.1f, 1};
-    emoji(c, "✨", 110, {150, 370});
-    label(c, "Special level!", {820, 110}, {0, 70}, 76, pal::kInk, true);
-    label(c, "Watch a short video to play\na bonus level made just for you.", {820, 140}, {0, -45}, 40, pal::kMuted);
+    emoji(c, "🎁", 200, {0, 300}).gameObject().addComponent<UIScaleButton>()._valueScale = {1.1f, 1.1f, 1};
+    emoji(c, "✨", 100, {140, 380});
+    label(c, "Special level!", {820, 110}, {0, 140}, 76, pal::kInk, true);
+    label(c, "Watch a short video to play\na bonus level made just for you.", {820, 140}, {0, 10}, 40, pal::kMuted);
 
     auto ph = p.handle<PanelSpecialLevel>();
-    auto& play = pill(c, "Play", "PLAY", pal::kGold, {600, 150}, {0, -230}, [ph] {
+    auto& play = pill(c, "Play", "PLAY", pal::kGold, {600, 150}, {0, -190}, [ph] {
         if (ph) ph->Play_OnClick();
     });
     emoji(play.gameObject(), "🎬", 80, {-200, 0});
     play.gameObject().addComponent<UIScaleButton>();
-    slideIn(p, play.gameObject(), {0, -230}, {0, -800}, 0.7f);
-    auto& noThanks = textButton(c, "NoThanks", "No thanks", {0, -400}, [ph] {
+    slideIn(p, play.gameObject(), {0, -190}, {0, -800}, 0.7f);
+    auto& noThanks = textButton(c, "NoThanks", "No thanks", {0, -370}, [ph] {
         if (ph) ph->NoThanks_OnClick();
     });
     p._btnNoThanks = eng::Handle<eng::GameObject>::from(noThanks.gameObject().parent());

@@ -9,6 +9,7 @@
 namespace game::ui {
 
 void PanelBase::ActiveMe(Callback callBack) {
+    transitionTaken_ = false;
     if (!gameObject().activeSelf()) gameObject().setActive(true);
     Show([callBack] {
         if (callBack) callBack();

@@ -28,7 +28,17 @@ public:
     void Show(Callback callBack);
     void Hide(Callback callBack);
 
+protected:
+    // A button that starts a transition (a reload, the next panel) acts once: true for the
+    // first press since the panel was shown, false for the quick presses after it.
+    bool takeTransition() {
+        if (transitionTaken_) return false;
+        transitionTaken_ = true;
+        return true;
+    }
+
 private:
+    bool transitionTaken_ = false;
     void runAfter(float seconds, Callback callBack);
 };
 

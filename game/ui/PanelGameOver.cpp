@@ -1,5 +1,7 @@
 #include "game/ui/PanelGameOver.h"
 
+#include <algorithm>
+#include <cstdint>
 #include "engine/base/Saturating.h"
 
 #include "game/flow/GamePlayController.h"
@@ -53,12 +55,15 @@ eng::Routine PanelGameOver::IE_ShowBtnTryAgain() {
 
 eng::Routine PanelGameOver::IE_AddFollower() {
     co_await eng::WaitSeconds{kPenaltyDelay};
-    if (GamePlayManager* m = GamePlayManager::I()) m->SetCOIN(eng::saturatingAdd(m->COIN(), -std::int64_t(kPenalty)));
+    // The balance never goes below zero: a player with fewer coins loses what is left.
+    if (GamePlayManager* m = GamePlayManager::I())
+        m->SetCOIN(std::max<std::int64_t>(0, eng::saturatingAdd(m->COIN(), -std::int64_t(kPenalty))));
 }
 
 void PanelGameOver::Continue_OnClick() { requestRewarded(world(), continueReward); }
 
 void PanelGameOver::Next_OnClick() {
+    if (!takeTransition()) return;
     reloadGame();
     clickSound();  // sound before haptic here, unlike the continue reward
     clickHaptic();

@@ -19,6 +19,7 @@ eng::Routine PanelGameWin::IE_AddFollower() {
 }
 
 void PanelGameWin::Next_OnClick() {
+    if (!takeTransition()) return;
     reloadGame();
     clickHaptic();
     clickSound();

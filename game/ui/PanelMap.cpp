@@ -52,6 +52,7 @@ eng::Routine PanelMap::IE_AddFollower() {
 }
 
 void PanelMap::Next_OnClick() {
+    if (!takeTransition()) return;
     CheckReload();
     clickHaptic();
     clickSound();

@@ -30,6 +30,7 @@ void PanelSpecialLevel::Play_OnClick() {
 }
 
 void PanelSpecialLevel::NoThanks_OnClick() {
+    if (!takeTransition()) return;
     reloadGame();
     clickSound();
     requestInterstitial(world(), false);

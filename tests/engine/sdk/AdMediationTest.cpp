@@ -154,6 +154,27 @@ TEST_F(AdMediationTest, GameSeesNoTouchWhileAnAdIsOnScreen) {
     EXPECT_EQ(world().input().touchCount(), 1);
 }
 
+// A phone pauses the game under a full-screen advertisement: game time stands still from
+// the ad's first frame to its close (real time goes on) and runs on after it.
+TEST_F(AdMediationTest, GameClockStandsStillUnderAFullScreenAdAndRunsOnAfterIt) {
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        SCOPED_TRACE(f == AdFormat::Interstitial ? "interstitial" : "rewarded");
+        relaunch();
+        start();
+        auto& clock = world().clock();
+        loadAndShow(f, f == AdFormat::Interstitial ? interUnit() : rewardedUnit());
+        seconds(0.2);  // the ad is up after its display delay
+        ASSERT_TRUE(sdk().overlay().fullScreen());
+        double gameAtOpen = clock.time(), realAtOpen = clock.realtimeSinceStartup();
+        seconds(12);
+        EXPECT_DOUBLE_EQ(clock.time(), gameAtOpen) << "game time passed under the ad";
+        EXPECT_GT(clock.realtimeSinceStartup(), realAtOpen + 11);
+        tap(closeButton());
+        seconds(1.2);
+        EXPECT_GT(clock.time(), gameAtOpen + 1) << "the game did not resume";
+    }
+}
+
 TEST_F(AdMediationTest, RewardIsGrantedOnlyWhenTheCountdownReachedZeroBeforeClose) {
     for (bool watchToEnd : {false, true}) {
         relaunch();

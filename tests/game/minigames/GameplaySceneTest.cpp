@@ -26,7 +26,7 @@ struct KindAtLevel {
 
 class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
 
-// The shipped rotation plays PullThePin at level 5, Lock at 7, CorrectDirection at 13.
+// The shipped rotation plays PullThePin at level 7, Lock at 9, CorrectDirection at 15.
 TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
     fakes.progress->level = GetParam().level;
@@ -60,7 +60,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
-                         ::testing::Values(KindAtLevel{5, game::kPullThePinRoot}, KindAtLevel{7, game::kLockPatternRoot},
-                                           KindAtLevel{13, game::kCorrectDirectionRoot}));
+                         ::testing::Values(KindAtLevel{7, game::kPullThePinRoot}, KindAtLevel{9, game::kLockPatternRoot},
+                                           KindAtLevel{15, game::kCorrectDirectionRoot}));
 
 }  // namespace

@@ -1,14 +1,25 @@
 // The panels as the gameplay scene builds them, driven through their handlers.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+
+#include "engine/ui/Canvas.h"
+#include "engine/sdk/SdkOverlay.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GameOptionsSO.h"
 #include "game/ui/GameplayPanels.h"
 #include "game/ui/PanelCheat.h"
+#include "game/ui/PanelInGame.h"
 #include "game/ui/PanelGameOver.h"
 #include "game/ui/PanelGameWin.h"
 #include "game/ui/PanelMap.h"
@@ -116,6 +127,8 @@ TEST_F(PanelsTest, MapNextReloadsAfterAnOddChatWinAndOffersTheSpecialLevelAfterA
 
     clearJournal();
     fakes.progress->byKind[0] = 2;
+    ui->Show<PanelMap>({});  // a new showing: its button acts again
+    frame();
     get<PanelMap>().Next_OnClick();
     EXPECT_EQ(countOf("reload"), 0u);
     EXPECT_TRUE(get<PanelSpecialLevel>().gameObject().activeSelf());
@@ -135,13 +148,35 @@ TEST_F(PanelsTest, WinGivesTenCoinsAndNextReloadsWithAPacedInterstitial) {
     EXPECT_EQ(countOf("reload"), 1u);
 }
 
-TEST_F(PanelsTest, GameOverTakesTenCoinsEvenBelowZero) {
-    fakes.progress->coin = 5;
-    ui->Show<PanelGameOver>({});
-    seconds(0.9);
-    EXPECT_EQ(fakes.progress->coin, 5);
-    seconds(0.2);
-    EXPECT_EQ(fakes.progress->coin, -5);
+TEST_F(PanelsTest, GameOverTakesTenCoinsButNeverBelowZero) {
+    for (auto [before, after] : {std::pair{25, 15}, {5, 0}, {0, 0}}) {
+        fakes.progress->coin = before;
+        ui->Show<PanelGameOver>({});
+        seconds(0.9);
+        EXPECT_EQ(fakes.progress->coin, before);
+        seconds(0.2);
+        EXPECT_EQ(fakes.progress->coin, after) << "from " << before;
+        ui->Hide<PanelGameOver>({});
+        seconds(1);
+    }
+}
+
+// Quick taps on a button that starts a transition: one reload, one interstitial.
+TEST_F(PanelsTest, TransitionButtonsActOncePerShowing) {
+    playing(TypeLevel::Messenger);
+    fakes.progress->byKind[0] = 1;
+    ui->Show<PanelMap>({});
+    frame();
+    for (int i = 0; i < 3; ++i) get<PanelMap>().Next_OnClick();
+    EXPECT_EQ(countOf("reload"), 1u);
+    EXPECT_EQ(countOf("interstitial"), 1u);
+
+    clearJournal();
+    ui->Show<PanelGameWin>({});
+    frame();
+    for (int i = 0; i < 3; ++i) get<PanelGameWin>().Next_OnClick();
+    EXPECT_EQ(countOf("reload"), 1u);
+    EXPECT_EQ(countOf("interstitial"), 1u);
 }
 
 TEST_F(PanelsTest, TryAgainAndNoThanksAppearThreeSecondsAfterTheirPanels) {
@@ -320,5 +355,85 @@ TEST_F(PanelsTest, CheatJumpSetsTheCurrentKindsCounterAndTheLevelThenReloads) {
     EXPECT_EQ(fakes.progress->level, 0);
     EXPECT_EQ(fakes.progress->byKind[int(TypeLevel::Lock)], 0);
 }
+
+
+
+// ---- Room for the advertisements -------------------------------------------------------
+
+// The result panels show the 300 x 250 medium rectangle (centred, or at the bottom for the
+// special-level offer) and every screen has the banner at its bottom edge: no button of the
+// panel may lie under either, and a press at its centre must reach it.
+struct AdRoomCase {
+    const char* name;
+    std::function<eng::GameObject&(UIManager&)> show;  // shows the panel; its root
+    eng::sdk::AdFormat format;
+    eng::sdk::AdViewPosition position;
+    friend void PrintTo(const AdRoomCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PanelsLeaveRoomForAds : public PanelsTest, public ::testing::WithParamInterface<AdRoomCase> {
+protected:
+    // True when a clipping mask above the object hides its centre (a player cannot see it).
+    static bool clippedAway(eng::GameObject& o) {
+        auto* rt = o.getComponent<eng::RectTransform>();
+        eng::Vec2 centre = rt->canvasRect().center();
+        for (eng::GameObject* p = o.parent(); p; p = p->parent())
+            if (auto* mask = p->getComponent<eng::RectMask2D>(); mask && mask->isActiveAndEnabled() &&
+                                                                 !mask->clipRect().contains(centre))
+                return true;
+        return false;
+    }
+};
+
+TEST_P(PanelsLeaveRoomForAds, EveryButtonIsClearOfTheAdAndAPressReachesIt) {
+    eng::GameObject& panel = GetParam().show(*ui);
+    seconds(4);  // the game-over panel shows its try-again button 3 s after the panel
+    auto canvases = world().findObjectsOfType<eng::Canvas>();
+    eng::Canvas* canvas = canvases.empty() ? nullptr : canvases.front();
+    ASSERT_NE(canvas, nullptr);
+    eng::Vec2 view = canvas->viewSize();
+    eng::sdk::SdkOverlay overlay;
+    overlay.setViewSize(view);
+    eng::Rect ad = overlay.view(overlay.addView(GetParam().format, GetParam().position, {}))->rect;
+    auto* events = world().system<eng::EventSystem>();
+    if (!events) events = &world().addSystem<eng::EventSystem>(world());
+    int buttons = 0;
+    for (auto* b : world().findObjectsOfType<eng::Button>()) {
+        if (!b->isActiveAndEnabled() || !b->interactable() || !b->gameObject().isChildOf(panel)) continue;
+        auto* rt = b->gameObject().getComponent<eng::RectTransform>();
+        if (!rt) continue;
+        eng::Rect r = rt->screenRect();
+        if (r.x >= view.x || r.y >= view.y || r.x + r.w <= 0 || r.y + r.h <= 0) continue;  // off screen
+        if (clippedAway(b->gameObject())) continue;  // inside a closed drop-down
+        ++buttons;
+        bool overlaps = r.x < ad.x + ad.w && ad.x < r.x + r.w && r.y < ad.y + ad.h && ad.y < r.y + r.h;
+        EXPECT_FALSE(overlaps) << "\"" << b->gameObject().name() << "\" lies under the " << GetParam().name;
+        auto hit = events->raycastUi(r.center());
+        eng::GameObject* h = hit ? hit->object.get() : nullptr;
+        EXPECT_TRUE(h && (h == &b->gameObject() || h->isChildOf(b->gameObject())))
+            << "a press on \"" << b->gameObject().name() << "\" reaches " << (h ? "\"" + h->name() + "\"" : "nothing");
+    }
+    EXPECT_GT(buttons, 0) << "no button shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelsLeaveRoomForAds,
+    ::testing::Values(
+        AdRoomCase{"win medium rectangle", [](UIManager& u) -> eng::GameObject& { return u.Show<PanelGameWin>({}), u.Get<PanelGameWin>()->gameObject(); }, eng::sdk::AdFormat::MRec,
+                   eng::sdk::AdViewPosition::Centered},
+        AdRoomCase{"game-over medium rectangle", [](UIManager& u) -> eng::GameObject& { return u.Show<PanelGameOver>({}), u.Get<PanelGameOver>()->gameObject(); },
+                   eng::sdk::AdFormat::MRec, eng::sdk::AdViewPosition::Centered},
+        AdRoomCase{"special-level medium rectangle", [](UIManager& u) -> eng::GameObject& { return u.Show<PanelSpecialLevel>({}), u.Get<PanelSpecialLevel>()->gameObject(); },
+                   eng::sdk::AdFormat::MRec, eng::sdk::AdViewPosition::BottomCenter},
+        AdRoomCase{"map banner", [](UIManager& u) -> eng::GameObject& { return u.Show<PanelMap>({}), u.Get<PanelMap>()->gameObject(); }, eng::sdk::AdFormat::Banner,
+                   eng::sdk::AdViewPosition::BottomCenter},
+        AdRoomCase{"in-game banner", [](UIManager& u) -> eng::GameObject& { return u.Show<PanelInGame>({}), u.Get<PanelInGame>()->gameObject(); }, eng::sdk::AdFormat::Banner,
+                   eng::sdk::AdViewPosition::BottomCenter}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
 
 }  // namespace

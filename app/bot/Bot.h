@@ -1,0 +1,119 @@
+// The playthrough bot: plays level after level the way a player does, on whatever the
+// game shows. Each frame, before the world's tick, it looks at the screen and acts through
+// its finger (BotPointer):
+//   - a consent form: presses its first button; a full-screen advertisement: waits for
+//     the end of its countdown and presses its close button;
+//   - a level playing: a stand-in card is pressed ("Skip" to win, "Lose" to lose); any
+//     other kind is played by its KindPlayer (KindPlayer.h);
+//   - a result panel: presses "NEXT LEVEL", "NEXT", "TRY AGAIN" or "CONTINUE" (losses
+//     alternate between the two), "No thanks" on the special-level offer, a star and then
+//     "Later" on the rating request.
+// Every K-th level is lost on purpose. What counts as a failure of the run: a button that
+// a press cannot reach (covered by an advertisement or another element), a button that
+// was pressed and led nowhere, a level that cannot be read or stays playing past its
+// kind's time limit, a level that ends the other way than it was played, and a screen
+// that stays without anything to press. The bot reads the game's state only to know
+// what is on screen (which level and kind dispatch started, its counter, the result).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/bot/BotPointer.h"
+#include "app/bot/BotScreen.h"
+#include "app/bot/KindPlayer.h"
+#include "engine/base/Handle.h"
+#include "engine/core/Fwd.h"
+#include "game/flow/TypeLevel.h"
+
+namespace game {
+class GamePlayManager;
+}
+
+namespace bot {
+
+struct BotOptions {
+    int levels = 100;    // levels to finish (won or lost) before the run ends
+    int loseEvery = 0;   // lose every K-th level on purpose; 0: never
+    std::string contentDir;
+};
+
+struct KindTally {
+    int played = 0, won = 0, lost = 0, failed = 0;
+};
+
+class Bot {
+public:
+    static constexpr double kStuckSeconds = 45;     // nothing to press for this long
+    static constexpr double kDeadButtonSeconds = 12;  // a pressed button still waiting
+    static constexpr double kCoveredSeconds = 3;    // a button covered for this long
+    static constexpr double kNoPlayerSeconds = 30;  // a kind with no player: its card must come by then
+
+    Bot(eng::World& world, BotOptions options);
+
+    // Looks and acts; call once before each tick of the world.
+    void beforeFrame();
+    bool finished() const { return finished_; }
+
+    const std::map<game::TypeLevel, KindTally>& tallies() const { return tallies_; }
+    const std::vector<std::string>& failures() const { return failures_; }
+    int levelsDone() const { return levelsDone_; }
+    // The summary lines of the kinds, then the total (without the figures of time and
+    // memory, which the runner adds).
+    std::vector<std::string> kindLines() const;
+    KindTally total() const;
+
+private:
+    struct Level {
+        std::uint64_t id = 0;  // which start of the gameplay scene
+        game::TypeLevel kind{};
+        int level = 0, counter = 0;
+        bool toLose = false, standIn = false, ended = false;
+        double startedAt = 0;
+        KindPlayer* player = nullptr;
+        std::optional<LevelTurn> turn;
+    };
+
+    double now() const;
+    bool handleOverlay();
+    bool playLevel();
+    bool pressPanels();
+    bool press(const std::string& label);
+    void startLevel(game::TypeLevel kind);
+    void endLevel(bool won);
+    void fail(const std::string& why);
+    void checkStuck();
+    void checkProgress(const Level& next);
+    void finish();
+
+    eng::World& world_;
+    BotOptions options_;
+    BotScreen screen_;
+    BotPointer pointer_;
+    KindPlayers players_;
+    std::optional<Level> level_;
+    eng::Handle<game::GamePlayManager> managerHandle_;  // the gameplay scene's, to tell scenes apart
+    std::uint64_t sceneId_ = 0;
+    struct Ended {
+        game::TypeLevel kind;
+        int level;
+        bool won;
+    };
+    std::optional<Ended> lastEnd_;
+    std::optional<int> firstLevel_;
+    std::map<game::TypeLevel, int> skips_;
+    bool continueFailed_ = false;
+    int levelsDone_ = 0, levelsStarted_ = 0, losses_ = 0;
+    std::map<game::TypeLevel, KindTally> tallies_;
+    std::vector<std::string> failures_;
+    bool finished_ = false;
+
+    // Per button and gameplay scene: when it was pressed, first seen, first seen covered.
+    std::map<std::string, double> pressed_, seenSince_, coveredSince_;
+    double lastAction_ = 0;  // when the bot last found something to do
+};
+
+}  // namespace bot
