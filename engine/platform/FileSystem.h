@@ -40,6 +40,11 @@ public:
     virtual std::error_code close(FileHandle file) = 0;
     // Renames atomically; an existing file at `to` is replaced.
     virtual std::error_code rename(const std::string& from, const std::string& to) = 0;
+    // Gives the file at `from` a second name `to` (a hard link: both names reach the same
+    // bytes until one of them is replaced). Fails with EEXIST when `to` exists; a link at
+    // `from` is linked itself, never followed. File systems without hard links fail with
+    // EPERM, ENOTSUP or EXDEV.
+    virtual std::error_code link(const std::string& from, const std::string& to) = 0;
     // Flushes the folder's entries (creations, renames, removals) to the device.
     virtual std::error_code syncFolder(const std::string& path) = 0;
     // Removes a file (not a folder).

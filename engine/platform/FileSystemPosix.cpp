@@ -76,6 +76,12 @@ std::error_code PosixFileSystem::rename(const std::string& from, const std::stri
     return retrying([&] { return ::rename(from.c_str(), to.c_str()); }) < 0 ? lastError() : std::error_code{};
 }
 
+std::error_code PosixFileSystem::link(const std::string& from, const std::string& to) {
+    // linkat without AT_SYMLINK_FOLLOW: a link at `from` is not followed.
+    return retrying([&] { return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0); }) < 0 ? lastError()
+                                                                                                : std::error_code{};
+}
+
 std::error_code PosixFileSystem::syncFolder(const std::string& path) {
     ReadDescriptor dir(retrying([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
     if (dir.get() < 0) return lastError();

@@ -13,6 +13,7 @@ public:
     std::error_code sync(FileHandle file) override;
     std::error_code close(FileHandle file) override;
     std::error_code rename(const std::string& from, const std::string& to) override;
+    std::error_code link(const std::string& from, const std::string& to) override;
     std::error_code syncFolder(const std::string& path) override;
     std::error_code remove(const std::string& path) override;
     std::error_code removeTree(const std::string& path) override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <string>
+
+#include "engine/platform/RotatingFile.h"
 
 namespace eng {
 
@@ -21,7 +23,7 @@ struct LogState {
     std::mutex mutex;
     std::vector<std::shared_ptr<LogSink>> sinks;
     bool console = true;
-    std::ofstream file;
+    std::unique_ptr<RotatingFile> file;
 };
 
 LogState& state() {
@@ -41,9 +43,10 @@ void write(LogLevel level, std::string_view text) {
         if (s.console)
             std::fprintf(level == LogLevel::Info ? stdout : stderr, "[%s] %.*s\n",
                          std::string(toString(level)).c_str(), int(text.size()), text.data());
-        if (s.file.is_open()) {
-            s.file << '[' << toString(level) << "] " << text << '\n';
-            s.file.flush();
+        if (s.file) {
+            std::string line = "[" + std::string(toString(level)) + "] ";
+            line.append(text).push_back('\n');
+            s.file->append(line);  // a log that cannot be written has nowhere to say so
         }
         sinks = s.sinks;
     }
@@ -70,13 +73,15 @@ void setConsoleEnabled(bool on) {
     state().console = on;
 }
 
-bool openLogFile(const std::string& path) {
+bool openLogFile(const std::string& path, std::uint64_t sizeLimit) {
     std::lock_guard lock(state().mutex);
     auto& f = state().file;
-    if (f.is_open()) f.close();
+    f.reset();
     if (path.empty()) return true;
-    f.open(path, std::ios::app);
-    return f.is_open();
+    f = std::make_unique<RotatingFile>(path, sizeLimit);
+    if (!f->open()) return true;
+    f.reset();
+    return false;
 }
 
 }  // namespace log

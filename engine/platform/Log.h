@@ -5,6 +5,7 @@
 // being handed an object. Sinks are added and removed through RAII registrations.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,8 +49,9 @@ private:
 
 // Console output is on by default; tests and benchmarks turn it off.
 void setConsoleEnabled(bool on);
-// Starts (or, with an empty path, stops) appending every line to this file.
-bool openLogFile(const std::string& path);
+// Starts (or, with an empty path, stops) appending every line to this file, which keeps
+// one previous file ("log.txt.1") once it reaches the size limit (see RotatingFile).
+bool openLogFile(const std::string& path, std::uint64_t sizeLimit = 1024 * 1024);
 }  // namespace log
 
 // Collects every line written while it exists.

@@ -1,14 +1,13 @@
 #include "engine/sdk/EventJournal.h"
 
-#include <fstream>
-
 #include "engine/platform/Log.h"
 #include "engine/sdk/SdkContext.h"
 
 namespace eng::sdk {
 
-EventJournal::EventJournal(const SdkContext& ctx, std::string fileName, std::string logPrefix)
-    : ctx_(ctx), fileName_(std::move(fileName)), prefix_(std::move(logPrefix)) {}
+EventJournal::EventJournal(const SdkContext& ctx, std::string fileName, std::string logPrefix,
+                           std::uint64_t sizeLimit)
+    : ctx_(ctx), fileName_(std::move(fileName)), prefix_(std::move(logPrefix)), sizeLimit_(sizeLimit) {}
 
 std::string EventJournal::path() const { return ctx_.dataFile(fileName_); }
 
@@ -21,12 +20,11 @@ void EventJournal::write(const nlohmann::ordered_json& record, const std::string
 }
 
 void EventJournal::append(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out && !reportedFailure_) {
+    // Opened for each event, as the data folder may be cleared in between.
+    auto ec = RotatingFile(path, sizeLimit_).append(text + '\n');
+    if (ec && !reportedFailure_) {
         reportedFailure_ = true;
-        log::error(path + ": cannot append the event");
+        log::error(path + ": cannot append the event (" + ec.message() + ")");
     }
 }
 

@@ -30,6 +30,13 @@ private:
     std::optional<eng::FileHandle> handle_;
 };
 
+// The errors of a file system that cannot give a file a second name.
+bool linksUnsupported(const std::error_code& ec) {
+    return ec == std::errc::operation_not_permitted || ec == std::errc::not_supported ||
+           ec == std::errc::operation_not_supported || ec == std::errc::cross_device_link ||
+           ec == std::errc::too_many_links;
+}
+
 std::error_code missingFile() { return std::make_error_code(std::errc::no_such_file_or_directory); }
 
 }  // namespace
@@ -89,6 +96,16 @@ bool FileManager::MoveFile(const std::string& fileName, const std::string& newFi
     if (!source.value) return fail(what, missingFile());
     if (auto ec = fs_->rename(from, to)) return fail(what, ec);
     return true;
+}
+
+bool FileManager::LinkOrCopyFile(const std::string& fileName, const std::string& newFileName) const {
+    std::string from = FullPath(fileName), to = FullPath(newFileName);
+    auto ec = fs_->link(from, to);
+    if (!ec) return true;
+    if (!linksUnsupported(ec)) return fail("Failed to link file from " + from + " to " + to, ec);
+    auto read = fs_->readFile(from);
+    if (!read.ok()) return fail("Failed to copy file from " + from + " to " + to, read.error);
+    return WriteToFile(newFileName, read.value);
 }
 
 bool FileManager::SyncFolder() const {

@@ -32,6 +32,10 @@ public:
     // Moves the file, replacing a file at the destination in one atomic step. Fails, and
     // leaves the destination as it was, when the source does not exist.
     bool MoveFile(const std::string& fileName, const std::string& newFileName) const;
+    // Gives the file a second name that must not exist yet: a hard link, or a flushed copy
+    // where the file system has no hard links. Either way the new name keeps the bytes the
+    // file has now, also once the file's own name is replaced.
+    bool LinkOrCopyFile(const std::string& fileName, const std::string& newFileName) const;
     // Makes the folder's latest creations, moves and deletions survive a power cut.
     bool SyncFolder() const;
     // Deletes every file directly in the data folder, then every folder in it with its

@@ -68,8 +68,8 @@ bool SaveSystem::SaveDataToDisk() {
         f.DeleteQuietly(temporaryFilename());
         return false;
     }
-    bool backedUp = moveCurrentToBackup();
-    // Each move is one atomic rename, so the save name always holds a whole record.
+    bool backedUp = copyCurrentToBackup();
+    // One atomic rename: the save name goes from the previous whole record to this one.
     if (!f.MoveFile(temporaryFilename(), _saveFilename)) {
         f.DeleteQuietly(temporaryFilename());
         return false;
@@ -79,13 +79,18 @@ bool SaveSystem::SaveDataToDisk() {
     return backedUp && synced;
 }
 
-// The current save becomes the backup, unless the backup is the only good copy. When the
-// move fails the new record still replaces the save (a save without a fresh backup beats no
-// save), but the save is reported as failed.
-bool SaveSystem::moveCurrentToBackup() {
+// The current save, left in place, also becomes the backup, unless the backup is the only
+// good copy. When this fails the new record still replaces the save (a save without a
+// fresh backup beats no save), but the save is reported as failed.
+bool SaveSystem::copyCurrentToBackup() {
     const FileManager& f = files();
     if (keepBackup_ || !f.IsExists(_saveFilename)) return true;
-    return f.MoveFile(_saveFilename, _backupSaveFilename);
+    f.DeleteQuietly(temporaryBackupFilename());  // a leftover of a crash, or a planted link
+    bool done = f.LinkOrCopyFile(_saveFilename, temporaryBackupFilename()) &&
+                f.MoveFile(temporaryBackupFilename(), _backupSaveFilename);
+    // Also after a good move: a rename between two names of one file does nothing.
+    f.DeleteQuietly(temporaryBackupFilename());
+    return done;
 }
 
 void SaveSystem::WriteEmptySaveFile() { files().WriteToFile(_saveFilename, ""); }
@@ -97,6 +102,7 @@ void SaveSystem::DeleteFile() {
     f.DeleteFile(_backupSaveFilename);
     f.DeleteFile(_saveFilename);
     f.DeleteQuietly(temporaryFilename());
+    f.DeleteQuietly(temporaryBackupFilename());
     f.SyncFolder();
     cleared_ = true;
     eng::log::info("Clear data successful");

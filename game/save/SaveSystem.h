@@ -2,11 +2,13 @@
 // the operations that load it from and write it to the data folder.
 //
 // Writing is crash-safe: the new text goes to a temporary file that is flushed to the
-// device, then the current save becomes the backup, the temporary file becomes the save,
-// and the folder is flushed. A crash or a power cut at any point leaves a loadable save or
-// backup holding the last successful save (or a newer one), and start-up falls back to the
-// backup when the save file is missing or damaged. After each successful save the backup
-// holds the previous save and the save file the current one.
+// device; the current save gets a second name (a hard link, or a copy) that replaces the
+// backup; then the temporary file is renamed over the save, and the folder is flushed.
+// Every step leaves the save file's name on a whole record: a failed save, a crash or a
+// power cut at any point leaves the save file holding the last successful save (or a newer
+// one), loaded at the next start without falling back. The backup is there for a save file
+// damaged from outside. After each successful save the backup holds the previous save and
+// the save file the current one.
 #pragma once
 
 #include <optional>
@@ -53,12 +55,13 @@ private:
     Candidate check(const std::string& fileName) const;
     void recover(const Candidate& save, const Candidate& backup);
     std::string temporaryFilename() const { return _saveFilename + ".tmp"; }
-    bool moveCurrentToBackup();
+    std::string temporaryBackupFilename() const { return _backupSaveFilename + ".tmp"; }
+    bool copyCurrentToBackup();
     const FileManager& files() const;
 
     mutable std::optional<FileManager> files_;  // made on first use when not given
     // True while the backup is the only good copy (the save file is damaged or missing),
-    // so the next save must not move the save file over it.
+    // so the next save must not put the save file in its place.
     bool keepBackup_ = false;
     bool cleared_ = false;  // DeleteFile() ran: this run writes nothing more
 };

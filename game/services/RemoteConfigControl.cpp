@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/sdk/SdkServices.h"
 
 namespace game {
@@ -31,8 +32,26 @@ std::string timeText(eng::WallClock::TimePoint tp) {
     return buf;
 }
 
-// Remote numbers may carry a fraction; the settings are whole seconds, cut toward zero.
-int wholeSeconds(double v) { return std::isfinite(v) ? int(std::trunc(v)) : 0; }
+// The longest gap the pacing accepts: a day. Longer, negative or non-finite values come
+// from a broken or hostile file and would overflow the pacing's arithmetic.
+constexpr int kMaxSeconds = 24 * 60 * 60;
+
+bool inRange(double seconds) { return std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds; }
+
+// Remote numbers may carry a fraction; the settings are whole seconds, cut toward zero. A
+// value out of range keeps `current`, with one warning line.
+int remoteSeconds(double v, int current, const char* key) {
+    if (inRange(v)) return int(std::trunc(v));
+    eng::log::warn(std::string("RemoteConfig: ") + key + " must be 0 to " + std::to_string(kMaxSeconds) +
+                   " seconds; kept " + std::to_string(current));
+    return current;
+}
+
+// A stored number of seconds, or the built-in one when the preferences file was edited out of range.
+int storedSeconds(eng::PreferenceStore& prefs, const char* key, int builtIn) {
+    int v = prefs.getInt(key, builtIn);
+    return inRange(v) ? v : builtIn;
+}
 
 }  // namespace
 
@@ -58,10 +77,10 @@ void RemoteConfigControl::LoadData() {
         nativeUnit = sdk->deploy().mobileAdsUnits.native;
     }
     open_ad_on_off = prefs.getInt(key::kOpenAdOnOff, 1) == 1;
-    inter_ad_capping_time = prefs.getInt(key::kInterCapping, 30);
-    open_ad_capping_time = prefs.getInt(key::kOpenCapping, 30);
-    inter_ad_loop_time = prefs.getInt(key::kLoopStored, 30);
-    open_ad_time_pause_to_show = prefs.getInt(key::kPauseToShow, 15);
+    inter_ad_capping_time = storedSeconds(prefs, key::kInterCapping, 30);
+    open_ad_capping_time = storedSeconds(prefs, key::kOpenCapping, 30);
+    inter_ad_loop_time = storedSeconds(prefs, key::kLoopStored, 30);
+    open_ad_time_pause_to_show = storedSeconds(prefs, key::kPauseToShow, 15);
     OPEN_AD_UNIT_ID = prefs.getString(key::kOpenUnit, openUnit);
     NATIVE_AD_UNIT_ID = prefs.getString(key::kNativeUnit, nativeUnit);
 }
@@ -140,10 +159,11 @@ void RemoteConfigControl::RefrectProperties() {
     auto* remote = service();
     if (!remote) return;
     open_ad_on_off = remote->getBool(key::kOpenAdOnOff);
-    inter_ad_capping_time = wholeSeconds(remote->getDouble(key::kInterCapping));
-    open_ad_capping_time = wholeSeconds(remote->getDouble(key::kOpenCapping));
-    inter_ad_loop_time = wholeSeconds(remote->getDouble(key::kLoopRemote));
-    open_ad_time_pause_to_show = wholeSeconds(remote->getDouble(key::kPauseToShow));
+    auto seconds = [&](const char* key, int current) { return remoteSeconds(remote->getDouble(key), current, key); };
+    inter_ad_capping_time = seconds(key::kInterCapping, inter_ad_capping_time);
+    open_ad_capping_time = seconds(key::kOpenCapping, open_ad_capping_time);
+    inter_ad_loop_time = seconds(key::kLoopRemote, inter_ad_loop_time);
+    open_ad_time_pause_to_show = seconds(key::kPauseToShow, open_ad_time_pause_to_show);
     OPEN_AD_UNIT_ID = remote->getString(key::kOpenUnit);
     NATIVE_AD_UNIT_ID = remote->getString(key::kNativeUnit);
     SaveData();

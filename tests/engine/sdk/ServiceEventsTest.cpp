@@ -2,6 +2,8 @@
 // check answers by its settings; no deployment value ever reaches the log.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/sdk/LocalAnalytics.h"
@@ -36,6 +38,27 @@ TEST_F(ServiceEventsTest, AnalyticsEventsBecomeJsonLinesWithTypedParametersInOrd
     EXPECT_LT(second.find("\"value\""), second.find("\"ad_platform\""));
 
     EXPECT_TRUE(log().contains(LogLevel::Info, "analytics: level_complete level=\"4\" timeplayed=42"));
+}
+
+// A link planted at the journal is replaced, its target kept; a full journal (1 MB) moves to
+// "analytics.jsonl.1" and a new one starts, so the two never pass about 2 MB.
+TEST_F(ServiceEventsTest, TheJournalIsNeverWrittenThroughALinkAndRotatesAtItsLimit) {
+    std::string folder = dataPath();
+    { std::ofstream(folder + "/victim") << "keep"; }
+    std::filesystem::create_symlink(folder + "/victim", folder + "/analytics.jsonl");
+    install();
+    std::string big(10000, 'x');
+    for (int i = 0; i < 250; ++i) sdk().analytics().logEvent("e" + std::to_string(i), {{"pad", big}});
+    std::ifstream victim(folder + "/victim");
+    std::string kept;
+    victim >> kept;
+    EXPECT_EQ(kept, "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder + "/analytics.jsonl"));
+    for (const char* name : {"/analytics.jsonl", "/analytics.jsonl.1"})
+        EXPECT_LE(std::filesystem::file_size(folder + name), RotatingFile::kDefaultLimit) << name;
+    auto lines = jsonLines("analytics.jsonl");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["event"], "e249");
 }
 
 TEST_F(ServiceEventsTest, BrokenAnalyticsThrowsOnEveryCall) {

@@ -3,6 +3,10 @@
 // stored switch that only 1 turns on, and fetches that fail, are throttled or stay pending.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "tests/game/ads/AdsFixture.h"
 
 using ads_test::AdsFixture;
@@ -61,6 +65,62 @@ TEST_F(RemoteConfigControlTest, FetchedGapsPaceOnlyTheirOwnFormat) {
     seconds(1);
     EXPECT_EQ(remote().open_ad_capping_time, 600);
     EXPECT_EQ(remote().inter_ad_capping_time, 30);
+}
+
+TEST_F(RemoteConfigControlTest, WithoutADataFolderCopyTheShippedValuesAreFetched) {
+    std::ifstream in(GAME_SOURCE_DIR "/content/remote-config.json");
+    auto shipped = nlohmann::json::parse(in);
+    start({}, 0.5);
+    remote().Init();
+    seconds(1);
+    EXPECT_EQ(sdk().remoteConfig().value("ads_inters_loop").source, eng::sdk::ValueSource::Remote);
+    EXPECT_EQ(remote().open_ad_on_off, shipped.at("open_ad_on_off").get<bool>());
+    EXPECT_EQ(remote().inter_ad_capping_time, shipped.at("inter_ad_capping_time").get<int>());
+    EXPECT_EQ(remote().open_ad_capping_time, shipped.at("open_ad_capping_time").get<int>());
+    EXPECT_EQ(remote().inter_ad_loop_time, shipped.at("ads_inters_loop").get<int>());
+    EXPECT_EQ(remote().open_ad_time_pause_to_show, shipped.at("open_ad_time_pause_to_show").get<int>());
+    EXPECT_EQ(prefs().getInt("inter_ad_loop_time", -1), shipped.at("ads_inters_loop").get<int>());  // applied
+}
+
+// Remote gaps the pacing cannot use keep the value in force, with one short line; a number
+// too large for a double fails the whole fetch.
+TEST_F(RemoteConfigControlTest, OutOfRangeRemoteGapsKeepTheValueInForce) {
+    struct Case {
+        const char* value;
+        const char* named;  // what the one line must name
+    };
+    const Case cases[] = {{"1e300", "inter_ad_capping_time"}, {"-1", "inter_ad_capping_time"},
+                          {"86401", "inter_ad_capping_time"}, {"1e400", "remote-config.json"},
+                          {"[[[[[[[[1]]]]]]]]", "inter_ad_capping_time"}};
+    for (auto [value, named] : cases) {
+        SCOPED_TRACE(value);
+        relaunch();
+        prefs().setInt("inter_ad_capping_time", 40);
+        writeDataFile("remote-config.json", std::string(R"({"ads_inters_loop": 50, "inter_ad_capping_time": )") +
+                                                value + "}");
+        start({}, 0.5);
+        log().clear();
+        remote().Init();
+        seconds(1);
+        EXPECT_EQ(remote().inter_ad_capping_time, 40);
+        auto problems = log().texts(eng::LogLevel::Warning);
+        for (auto& e : log().texts(eng::LogLevel::Error)) problems.push_back(e);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(named), std::string::npos) << problems[0];
+        EXPECT_LT(problems[0].size(), 200u) << problems[0];
+    }
+}
+
+TEST_F(RemoteConfigControlTest, EditedStoredGapsOutOfRangeGiveTheBuiltInValue) {
+    for (int stored : {-5, 86401, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        relaunch();
+        prefs().setInt("inter_ad_capping_time", stored);
+        prefs().setInt("open_ad_time_pause_to_show", stored);
+        start({}, 0);
+        EXPECT_EQ(remote().inter_ad_capping_time, 30);
+        EXPECT_EQ(remote().open_ad_time_pause_to_show, 15);
+    }
 }
 
 struct StoredSwitch {

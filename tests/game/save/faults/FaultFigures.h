@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/Log.h"
 #include "game/save/SaveData.h"
 
 namespace save_test {
@@ -14,10 +15,13 @@ struct FaultFigures {
     int injectedErrors = 0;  // failures returned by the failing layer
     int powerCuts = 0;       // cuts of the simulated device
     int recordsLost = 0;     // loads older than the last successful save, or not a whole record
+    int mainFileChecks = 0;  // failed or killed saves after which the save file itself was loaded
+    int fallbacks = 0;       // of those, starts that fell back to the backup or the defaults instead
 
     void print() const {
-        std::printf("save faults: %d kill points, %d injected errors, %d power cuts, %d records lost\n", killPoints,
-                    injectedErrors, powerCuts, recordsLost);
+        std::printf("save faults: %d kill points, %d injected errors, %d power cuts, %d records lost; "
+                    "%d starts after a failed save, %d fell back from the save file\n",
+                    killPoints, injectedErrors, powerCuts, recordsLost, mainFileChecks, fallbacks);
     }
 };
 
@@ -47,6 +51,15 @@ inline bool goodLoad(const game::SaveData& loaded, int lastSucceeded, int lastAt
     bool good = loaded == recordFor(loaded.Level) && loaded.Level >= lastSucceeded && loaded.Level <= lastAttempted;
     if (!good) ++figures().recordsLost;
     return good;
+}
+
+// After a failed or killed save over a whole save file, a start must load that file itself:
+// a start that falls back says so on an error line. Counts a fallback otherwise.
+inline bool loadedFromSaveFile(const eng::LogCapture& startLog) {
+    ++figures().mainFileChecks;
+    bool fromSaveFile = startLog.texts(eng::LogLevel::Error).empty();
+    if (!fromSaveFile) ++figures().fallbacks;
+    return fromSaveFile;
 }
 
 }  // namespace save_test

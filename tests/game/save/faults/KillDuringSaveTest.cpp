@@ -1,7 +1,8 @@
 // Crashes: a child process runs an app life (start-up, then saves of rising levels) and is
 // killed at every file operation of it, part way through its writes, and at random points
 // of a long loop of saves. After each death a fresh start must load the last save the
-// child was told succeeded, or a later one, and always a whole record.
+// child was told succeeded, or a later one, and always a whole record; and once the save
+// file held a whole record, it still does: the start loads it without falling back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,7 +76,8 @@ Life liveInChild(const std::string& folder, KillPlan plan, int saves) {
     return life;
 }
 
-game::SaveData freshStart(const std::string& folder) {
+game::SaveData freshStart(const std::string& folder, eng::LogCapture& log) {
+    log.clear();
     game::SaveSystem system;
     system.UseFiles(game::FileManager(folder));
     system.LoadAtStart();
@@ -94,7 +96,8 @@ protected:
     }
     // Kills a life at every operation it makes (and part way through every write), each
     // time from the same starting files made by `arrange`, whose best record is `floor`.
-    void killAtEveryOperation(void (KillDuringSave::*arrange)(), int floor, int saves) {
+    // `wholeSaveFile`: the starting save file is a whole record.
+    void killAtEveryOperation(void (KillDuringSave::*arrange)(), int floor, int saves, bool wholeSaveFile) {
         reset();
         (this->*arrange)();
         std::size_t total = live(folder(), std::nullopt, saves, -1);
@@ -106,11 +109,15 @@ protected:
                 if (midWrite && !life.killed) continue;  // not a write: same as the plain kill
                 EXPECT_TRUE(life.killed) << "op " << op;
                 figures().killPoints += life.killed;
-                auto loaded = freshStart(folder());
+                auto loaded = freshStart(folder(), log());
                 int lastGood = std::max(floor, life.lastSucceeded);
                 EXPECT_TRUE(save_test::goodLoad(loaded, lastGood, std::max(lastGood, life.lastAttempted)))
                     << "killed at op " << op << (midWrite ? " mid-write" : "") << ": loaded level " << loaded.Level
                     << ", last success " << lastGood;
+                if (wholeSaveFile || life.lastSucceeded >= 0) {
+                    EXPECT_TRUE(save_test::loadedFromSaveFile(log()))
+                        << "killed at op " << op << (midWrite ? " mid-write" : "") << ": the start fell back";
+                }
             }
         }
     }
@@ -120,32 +127,36 @@ public:  // the starting files, named by member pointer from the tests
     void established() {
         write("save.mygame", game::WriteSaveText(recordFor(3)));
         write("save.mygame.bak", game::WriteSaveText(recordFor(2)));
+        write("save.mygame.bak.tmp", "left by an earlier crash");
     }
     void damagedSave() {
         write("save.mygame", game::WriteSaveText(recordFor(6)).substr(0, 20));
         write("save.mygame.bak", game::WriteSaveText(recordFor(5)));
     }
-    void halfMoved() {  // an earlier crash between the two moves
+    void halfMoved() {  // a crash between the two moves of an older version of the save
         write("save.mygame.bak", game::WriteSaveText(recordFor(4)));
         write("save.mygame.tmp", game::WriteSaveText(recordFor(5)));
     }
 };
 
-TEST_F(KillDuringSave, AtEveryOperationOfAFirstStart) { killAtEveryOperation(&KillDuringSave::firstStart, 0, 2); }
+TEST_F(KillDuringSave, AtEveryOperationOfAFirstStart) {
+    killAtEveryOperation(&KillDuringSave::firstStart, 0, 2, false);
+}
 TEST_F(KillDuringSave, AtEveryOperationOfSavesOverAnEstablishedSave) {
-    killAtEveryOperation(&KillDuringSave::established, 3, 2);
+    killAtEveryOperation(&KillDuringSave::established, 3, 2, true);
 }
 TEST_F(KillDuringSave, AtEveryOperationAfterStartingFromTheBackup) {
-    killAtEveryOperation(&KillDuringSave::damagedSave, 5, 2);
+    killAtEveryOperation(&KillDuringSave::damagedSave, 5, 2, false);
 }
 TEST_F(KillDuringSave, AtEveryOperationAfterACrashBetweenTheMoves) {
-    killAtEveryOperation(&KillDuringSave::halfMoved, 4, 2);
+    killAtEveryOperation(&KillDuringSave::halfMoved, 4, 2, false);
 }
 
 TEST_F(KillDuringSave, AtRandomPointsOfALongLoopOfSaves) {
     reset();
     std::mt19937 random(20261223);
     int lastGood = 0, lastAttempted = 0;
+    bool saved = false;  // a save succeeded: the save file holds a whole record from then on
     for (int round = 0; round < 120; ++round) {
         std::size_t op = std::uniform_int_distribution<std::size_t>(0, 60)(random);
         double fraction = std::uniform_real_distribution<double>(0, 1)(random);
@@ -153,9 +164,13 @@ TEST_F(KillDuringSave, AtRandomPointsOfALongLoopOfSaves) {
         figures().killPoints += life.killed;
         lastGood = std::max(lastGood, life.lastSucceeded);
         lastAttempted = std::max({lastAttempted, lastGood, life.lastAttempted});
-        auto loaded = freshStart(folder());
+        saved = saved || life.lastSucceeded >= 0;
+        auto loaded = freshStart(folder(), log());
         ASSERT_TRUE(save_test::goodLoad(loaded, lastGood, lastAttempted))
             << "round " << round << ": loaded level " << loaded.Level << ", last success " << lastGood;
+        if (saved) {
+            ASSERT_TRUE(save_test::loadedFromSaveFile(log())) << "round " << round << ": the start fell back";
+        }
     }
     EXPECT_GT(lastGood, 20);  // the loop made progress between the crashes
 }

@@ -12,10 +12,12 @@
 
 namespace save_test {
 
-enum class FsOp { OpenForWrite, Write, Sync, Close, Rename, SyncFolder, Remove, RemoveTree, ReadFile, Exists, IsDirectory, ListFolder };
+enum class FsOp {
+    OpenForWrite, Write, Sync, Close, Rename, Link, SyncFolder, Remove, RemoveTree, ReadFile, Exists, IsDirectory, ListFolder
+};
 
 inline std::string_view toString(FsOp op) {
-    constexpr std::string_view names[] = {"open", "write", "fsync", "close", "rename", "fsync-folder",
+    constexpr std::string_view names[] = {"open", "write", "fsync", "close", "rename", "link", "fsync-folder",
                                           "remove", "remove-tree", "read", "exists", "is-directory", "list"};
     return names[int(op)];
 }
@@ -45,6 +47,10 @@ public:
     std::error_code rename(const std::string& from, const std::string& to) override {
         if (auto ec = before(FsOp::Rename)) return ec;
         return inner_->rename(from, to);
+    }
+    std::error_code link(const std::string& from, const std::string& to) override {
+        if (auto ec = before(FsOp::Link)) return ec;
+        return inner_->link(from, to);
     }
     std::error_code syncFolder(const std::string& path) override {
         if (auto ec = before(FsOp::SyncFolder)) return ec;

@@ -96,6 +96,16 @@ std::error_code PowerCutFileSystem::rename(const std::string& from, const std::s
     return {};
 }
 
+std::error_code PowerCutFileSystem::link(const std::string& from, const std::string& to) {
+    if (auto ec = step()) return ec;
+    if (isFolder(from)) return err(EPERM);
+    auto it = names_.find(from);
+    if (it == names_.end() || !parentExists(to)) return err(ENOENT);
+    if (isFolder(to) || names_.count(to)) return err(EEXIST);
+    change({"", to, it->second});
+    return {};
+}
+
 std::error_code PowerCutFileSystem::syncFolder(const std::string& path) {
     if (auto ec = step()) return ec;
     if (!isFolder(path)) return err(ENOENT);
