@@ -1,3 +1,4 @@
+#include "engine/platform/SystemError.h"
 #include "engine/platform/RotatingFile.h"
 
 #include <cerrno>
@@ -10,7 +11,6 @@ namespace eng {
 
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
 
 int openNoFollow(const std::string& path, int extra) {
     // O_NONBLOCK: a pipe planted at the path must not hang the open; plain files ignore it.
@@ -36,10 +36,10 @@ std::error_code RotatingFile::open() {
     if (fd_ >= 0) return {};
     int fd = openNoFollow(path_, 0);
     if (fd < 0 && errno == ELOOP) {  // a link: replace it, exclusively, in case another one appears
-        if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return lastError();
+        if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return lastSystemError();
         fd = openNoFollow(path_, O_EXCL);
     }
-    if (fd < 0) return lastError();
+    if (fd < 0) return lastSystemError();
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -53,7 +53,7 @@ std::error_code RotatingFile::open() {
 std::error_code RotatingFile::rotate() {
     close();
     // rename() replaces whatever is at the previous path, a link included, without following it.
-    if (::rename(path_.c_str(), previousPath().c_str()) != 0 && errno != ENOENT) return lastError();
+    if (::rename(path_.c_str(), previousPath().c_str()) != 0 && errno != ENOENT) return lastSystemError();
     return open();
 }
 
@@ -64,7 +64,7 @@ std::error_code RotatingFile::append(std::string_view text) {
     while (!text.empty()) {
         ssize_t n = ::write(fd_, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return lastError();
+        if (n < 0) return lastSystemError();
         if (n == 0) return std::make_error_code(std::errc::io_error);
         size_ += std::uint64_t(n);
         text.remove_prefix(std::size_t(n));

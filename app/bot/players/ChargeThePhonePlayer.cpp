@@ -13,7 +13,7 @@ namespace bot {
 namespace {
 
 constexpr double kUnitsPerSecond = 3;  // slow enough that no frame jumps over a wall
-constexpr double kLookSeconds = 10;
+constexpr double kChargeLookSeconds = 10;
 
 class ChargeThePhonePlayer final : public KindPlayer {
 public:
@@ -37,7 +37,7 @@ public:
         eng::Vec2 expected = turn.screen.toScreen({m.plug.x, m.plug.y, 0});
         if (!plug || (*plug - expected).length() > 4) {
             // The layout is shown when the game is ready, a moment after the level starts.
-            if (turn.elapsed < kLookSeconds) return turn.pointer.wait(0.1);
+            if (turn.elapsed < kChargeLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("layout \"" + m.name + "\": the plug is not where the content puts it");
         }
         const auto& path = turn.toLose ? m.wrong : m.solution;

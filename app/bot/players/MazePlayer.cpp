@@ -18,7 +18,7 @@ constexpr double kRollSeconds = 1.4;  // the longest slide at 12 cells a second,
 constexpr float kSwipePixels = 140;
 constexpr float kSidePixels = 9;       // off the axis, as a finger is: a flat swipe does nothing
 constexpr float kSamePlacePixels = 6;
-constexpr double kLookSeconds = 2;
+constexpr double kMazeLookSeconds = 2;
 
 class MazePlayer final : public KindPlayer {
 public:
@@ -40,7 +40,7 @@ public:
         if (!mazes_) return;
         if (!shown_ && !(shown_ = recognise(turn))) {
             // The maze is drawn when the root starts, a frame or so after the level does.
-            if (turn.elapsed < kLookSeconds) return turn.pointer.wait(0.1);
+            if (turn.elapsed < kMazeLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("the maze on screen is none of maze.json's");
         }
         const std::string& swipes = mazes_->mazes[*shown_].swipes;

@@ -13,7 +13,7 @@ namespace bot {
 
 namespace {
 
-constexpr double kSettleSeconds = 1.2;
+constexpr double kPinSettleSeconds = 1.2;
 constexpr float kSwipeUnits = 1.0f;  // world units
 
 class PullThePinPlayer final : public KindPlayer {
@@ -57,7 +57,7 @@ public:
         eng::Vec3 from = turn.screen.toWorld(pins[i]);
         eng::Vec2 to = turn.screen.toScreen(from + eng::Vec3{std::cos(a), std::sin(a), 0} * kSwipeUnits);
         turn.pointer.drag({pins[i], to}, 0.15);
-        turn.pointer.wait(kSettleSeconds);
+        turn.pointer.wait(kPinSettleSeconds);
     }
 
 private:

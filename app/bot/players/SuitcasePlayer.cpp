@@ -14,9 +14,9 @@ namespace bot {
 namespace {
 
 constexpr double kUnitsPerSecond = 3;
-constexpr double kSettleSeconds = 0.3;  // a few physics steps for the contacts to come in
+constexpr double kSuitcaseSettleSeconds = 0.3;  // a few physics steps for the contacts to come in
 constexpr float kSamePlacePixels = 6;
-constexpr double kLookSeconds = 2;
+constexpr double kSuitcaseLookSeconds = 2;
 
 class SuitcasePlayer final : public KindPlayer {
 public:
@@ -38,7 +38,7 @@ public:
         if (!set_) return;
         if (shown_.empty() && !recognise(turn)) {
             // The items appear when the root is activated, a frame or so after the level starts.
-            if (turn.elapsed < kLookSeconds) return turn.pointer.wait(0.1);
+            if (turn.elapsed < kSuitcaseLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("the suitcase items on screen are not three of suitcase.json's, where it puts them");
         }
         if (next_ >= shown_.size()) return turn.pointer.wait(0.5);
@@ -47,7 +47,7 @@ public:
         eng::Vec2 from{item.box.x, item.box.y};
         turn.pointer.drag({turn.screen.toScreen({from.x, from.y, 0}), turn.screen.toScreen({slot.x, slot.y, 0})},
                           double((slot - from).length()) / kUnitsPerSecond);
-        turn.pointer.wait(kSettleSeconds);
+        turn.pointer.wait(kSuitcaseSettleSeconds);
     }
 
 private:

@@ -24,7 +24,7 @@ HomeScreenLayout::Folder readFolder(eng::FieldReader& r) {
     return f;
 }
 
-void read(eng::FieldReader& r, HomeScreenLayout& out) {
+void readHomeScreen(eng::FieldReader& r, HomeScreenLayout& out) {
     r.onlyKeys({"icons", "iconSize", "folders"});
     out.icons = readEmoji(r, "icons", HomeScreenLayout::kMinIcons);
     r.number("iconSize", out.iconSize, 40, 300);
@@ -39,7 +39,7 @@ void read(eng::FieldReader& r, HomeScreenLayout& out) {
 }  // namespace
 
 std::optional<HomeScreenLayout> HomeScreenLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<HomeScreenLayout>(path, error, read);
+    return loadPuzzleFile<HomeScreenLayout>(path, error, readHomeScreen);
 }
 
 }  // namespace game::puzzles

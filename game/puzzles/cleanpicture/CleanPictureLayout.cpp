@@ -18,7 +18,7 @@ CleanPictureLayout::Spot readSpot(eng::FieldReader& r, float half) {
     return s;
 }
 
-void read(eng::FieldReader& r, CleanPictureLayout& out) {
+void readPictures(eng::FieldReader& r, CleanPictureLayout& out) {
     r.onlyKeys({"pictureSize", "pictures"});
     r.number("pictureSize", out.pictureSize, 200, 1000);
     require(r, "pictures");
@@ -43,7 +43,7 @@ void read(eng::FieldReader& r, CleanPictureLayout& out) {
 }  // namespace
 
 std::optional<CleanPictureLayout> CleanPictureLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<CleanPictureLayout>(path, error, read);
+    return loadPuzzleFile<CleanPictureLayout>(path, error, readPictures);
 }
 
 }  // namespace game::puzzles

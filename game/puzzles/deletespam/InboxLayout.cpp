@@ -24,7 +24,7 @@ std::vector<InboxLayout::Mail> readMails(eng::FieldReader& r, const char* key, s
     return out;
 }
 
-void read(eng::FieldReader& r, InboxLayout& out) {
+void readInbox(eng::FieldReader& r, InboxLayout& out) {
     r.onlyKeys({"work", "spam"});
     out.work = readMails(r, "work", 1);
     out.spam = readMails(r, "spam", 2);
@@ -33,7 +33,7 @@ void read(eng::FieldReader& r, InboxLayout& out) {
 }  // namespace
 
 std::optional<InboxLayout> InboxLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<InboxLayout>(path, error, read);
+    return loadPuzzleFile<InboxLayout>(path, error, readInbox);
 }
 
 }  // namespace game::puzzles

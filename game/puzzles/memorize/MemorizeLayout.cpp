@@ -8,7 +8,7 @@ namespace game::puzzles {
 
 namespace {
 
-void read(eng::FieldReader& r, MemorizeLayout& out) {
+void readMemorize(eng::FieldReader& r, MemorizeLayout& out) {
     r.onlyKeys({"icons", "iconSize", "slotsUp", "slotsDown"});
     out.icons = readEmoji(r, "icons", MemorizeLayout::kSlots);
     r.number("iconSize", out.iconSize, 40, 400);
@@ -28,7 +28,7 @@ void read(eng::FieldReader& r, MemorizeLayout& out) {
 }  // namespace
 
 std::optional<MemorizeLayout> MemorizeLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<MemorizeLayout>(path, error, read);
+    return loadPuzzleFile<MemorizeLayout>(path, error, readMemorize);
 }
 
 }  // namespace game::puzzles
