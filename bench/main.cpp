@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return bench::runChild(argv[2]);
 
     bench::Table table;
-    table.row("steady frame: 200 emoji sprites + 30 lines of text", bench::steadyFrame(), 1.10);
+    bench::Pair steady = bench::steadyFrame();
+    table.row("steady frame: 200 emoji sprites + 30 lines of text", steady, 1.10);
     table.row("mini-game frame: pull the pin with its backdrop", bench::miniGameFrame(), 1.5);
     table.row("pull the pin frame vs bare Box2D step, same bodies", bench::pullThePinFrame(), 1.2);
     table.row("launch to first content frame: sprite scene", bench::launchToContent(false), 1.3);
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
     memoryRows(table);
     table.absolute("engine update: 1,000 components + 200 tweens", bench::engineUpdateFrame().microsPerFrame, 500, "us");
     table.absolute("gameplay scene reload: unload, load, first frame", bench::gameplayReload().microsPerFrame, 5000, "us");
-    table.figure("chat: messenger with a 30-bubble thread", bench::chatFrame().microsPerFrame, "us");
+    // A chat frame may cost what the bare program's steady frame costs in the same run.
+    table.row("chat: messenger with a 30-bubble thread vs the bare steady frame",
+              {bench::chatFrame().microsPerFrame, steady.bare}, 1.0);
     bench::reportAudioMix();
     return table.overBudget() ? 1 : 0;
 }

@@ -21,8 +21,7 @@ class LockPlayerTest : public minigame_test::MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        content_ = std::filesystem::temp_directory_path() /
-                   ("lock-player-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        content_ = std::filesystem::path(dataPath()) / "content";  // the test's own folder
         std::filesystem::create_directories(content_ / "minigames");
         std::ofstream(content_ / "minigames/lock.json") << R"({"patterns": [")" << kPattern << R"("]})";
         game::LockPatterns patterns;
@@ -32,7 +31,6 @@ protected:
         seconds(game::LockControl::kShowInterval * 7 + 0.1);  // the demonstration
         bot::addAllPlayers(players_);
     }
-    void TearDown() override { std::filesystem::remove_all(content_); }
 
     eng::Vec3 dot(char c) { return control_->_lockDots[std::size_t(c - '0')]->transform().position(); }
     // A player's finger draws `path` and lifts.
