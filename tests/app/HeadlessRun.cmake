@@ -1,16 +1,23 @@
-# Runs the game headless on stand-in levels in a fresh data folder and checks the run:
+# Runs the game headless in a fresh data folder and checks the run:
 #   GAME, DATA      the executable and the data folder to use
 #   SECONDS         how long the run lasts
 #   SCRIPT          optional scripted input (without one, the stand-ins press themselves)
 #   EXPECTED        the file whose bytes the save file must have at the end
 #   MIN_LEVELS      how many levels must have started
 #   SDK_SETTINGS    optional settings of the vendor service stand-ins for this run
+#   START_LEVEL     optional: start from a save at this level and play the real level kinds
+#                   (without it, every level is a stand-in card)
 file(REMOVE_RECURSE "${DATA}")
 if(SDK_SETTINGS)
   file(MAKE_DIRECTORY "${DATA}")
   configure_file("${SDK_SETTINGS}" "${DATA}/sdk-settings.json" COPYONLY)
 endif()
-set(args --headless --seconds ${SECONDS} --stand-in-levels --data-dir "${DATA}")
+set(args --headless --seconds ${SECONDS} --data-dir "${DATA}")
+if(START_LEVEL)
+  file(WRITE "${DATA}/save.mygame" "{\"Level\":${START_LEVEL},\"LevelSpecial\":0,\"Coin\":10,\"NamePlayer\":\"\",\"IsHapic\":true,\"IsSound\":true,\"IsMusic\":true,\"IsMasterSound\":true,\"LevelByGameTypes\":{}}")
+else()
+  list(APPEND args --stand-in-levels)
+endif()
 if(SCRIPT)
   list(APPEND args --script "${SCRIPT}")
 endif()
@@ -22,6 +29,10 @@ file(READ "${DATA}/save.mygame" save)
 file(READ "${EXPECTED}" expected)
 if(NOT save STREQUAL expected)
   message(FATAL_ERROR "save file differs:\n  got      ${save}\n  expected ${expected}")
+endif()
+if(START_LEVEL)
+  message(STATUS "headless run from level ${START_LEVEL}: save file as expected")
+  return()
 endif()
 file(READ "${DATA}/log.txt" log)
 string(REGEX MATCHALL "Stand-in level for \"[A-Za-z]+\"" levels "${log}")
