@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kLookSeconds = 0.6;   // a person reads a new button before pressing it
 constexpr double kAfterPress = 0.8;    // and does not press again at once
+constexpr double kPressAgainAfterOverlay = 2.5;  // a press an advertisement took is made again
 
 game::IProgressRecord* record(eng::World& w) { return game::findService<game::IProgressRecord>(w); }
 
@@ -43,6 +44,10 @@ bool Bot::handleOverlay() {
     auto* sdk = eng::sdk::SdkServices::of(world_);
     if (!sdk) return false;
     auto& overlay = sdk->overlay();
+    bool up = overlay.form() || overlay.fullScreen();
+    if (overlayUp_ && !up)
+        for (auto& [key, at] : pressed_) pressAgainAt_[key] = now() + kPressAgainAfterOverlay;
+    overlayUp_ = up;
     if (const auto& form = overlay.form()) {
         if (!form->buttons.empty()) pointer_.tap(screen_.fromOverlay(form->buttons.front().rect).center());
         pointer_.wait(kAfterPress);
@@ -202,6 +207,10 @@ bool Bot::press(const std::string& label) {
         coveredSince_.erase(key);
         seenSince_.erase(key);
         return false;
+    }
+    if (auto again = pressAgainAt_.find(key); again != pressAgainAt_.end() && now() >= again->second) {
+        pressAgainAt_.erase(again);
+        pressed_.erase(key);  // still there after the advertisement: it took the press
     }
     if (pressed_.count(key)) {
         // Pressed once on this screen: it must lead somewhere.

@@ -113,6 +113,11 @@ private:
 
     // Per button and gameplay scene: when it was pressed, first seen, first seen covered.
     std::map<std::string, double> pressed_, seenSince_, coveredSince_;
+    // A full-screen advertisement or form can open on the very frame of a press and take
+    // it: a person who still sees the button once it closes presses again. Buttons pressed
+    // before it are pressed again when they are still there a while after it closed.
+    bool overlayUp_ = false;
+    std::map<std::string, double> pressAgainAt_;
     double lastAction_ = 0;  // when the bot last found something to do
 };
 
