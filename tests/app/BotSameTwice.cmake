@@ -1,0 +1,35 @@
+# The same seed and content give the same run: two bot runs from fresh data folders leave
+# the same log file and the same save, byte for byte.
+#   GAME, CONTENT, DATA   the executable, the content folder, a scratch folder
+#   LEVELS                levels each run plays
+foreach(run a b)
+  file(REMOVE_RECURSE "${DATA}/${run}")
+  execute_process(COMMAND "${GAME}" --bot --levels ${LEVELS} --seed 1 --lose-every 10 --content "${CONTENT}"
+                          --data-dir "${DATA}/${run}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "bot run ${run} exited with ${rc}:\n${out}\n${err}")
+  endif()
+endforeach()
+foreach(file log.txt save.mygame)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${DATA}/a/${file}" "${DATA}/b/${file}" RESULT_VARIABLE differ)
+  if(differ)
+    file(STRINGS "${DATA}/a/${file}" a)
+    file(STRINGS "${DATA}/b/${file}" b)
+    list(LENGTH a na)
+    list(LENGTH b nb)
+    if(nb LESS na)
+      set(na ${nb})
+    endif()
+    math(EXPR last "${na} - 1")
+    foreach(i RANGE ${last})
+      list(GET a ${i} la)
+      list(GET b ${i} lb)
+      if(NOT la STREQUAL lb)
+        message(FATAL_ERROR "${file} differs between two runs of the same seed, first at line ${i}:\n  ${la}\n  ${lb}")
+      endif()
+    endforeach()
+    message(FATAL_ERROR "${file} differs between two runs of the same seed (one is longer)")
+  endif()
+endforeach()
+message(STATUS "two runs of ${LEVELS} levels: same log, same save")
