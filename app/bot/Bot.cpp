@@ -17,6 +17,7 @@ namespace {
 constexpr double kLookSeconds = 0.6;   // a person reads a new button before pressing it
 constexpr double kAfterPress = 0.8;    // and does not press again at once
 constexpr double kPressAgainAfterOverlay = 2.5;  // a press an advertisement took is made again
+constexpr double kStarsFill = 1.0;     // the rating's stars fill in a tenth of a second each
 
 game::IProgressRecord* record(eng::World& w) { return game::findService<game::IProgressRecord>(w); }
 
@@ -45,8 +46,10 @@ bool Bot::handleOverlay() {
     if (!sdk) return false;
     auto& overlay = sdk->overlay();
     bool up = overlay.form() || overlay.fullScreen();
-    if (overlayUp_ && !up)
+    if (overlayUp_ && !up) {
         for (auto& [key, at] : pressed_) pressAgainAt_[key] = now() + kPressAgainAfterOverlay;
+        if (rating_ && !rating_->checked) rating_->pressedAt.reset();  // the star is pressed again
+    }
     overlayUp_ = up;
     if (const auto& form = overlay.form()) {
         if (!form->buttons.empty()) pointer_.tap(screen_.fromOverlay(form->buttons.front().rect).center());
@@ -70,6 +73,9 @@ bool Bot::playLevel() {
     auto* manager = game::GamePlayManager::I();
     auto* controller = game::GamePlayController::I();
     if (!manager || !controller) return false;
+    // A level restored from the save is set up behind the loading screen: a person sees
+    // it only once that screen is gone.
+    if (screen_.showsText("Loading...")) return true;
     // A new gameplay scene (a reload among them): the last one's manager is gone, even
     // when the new one was made at the same address.
     if (managerHandle_.get() != manager) {
@@ -191,12 +197,57 @@ void Bot::finish() {
 bool Bot::pressPanels() {
     if (level_ && !level_->ended && level_->id == sceneId_) return false;  // the level is still on
     // The rating request first: it comes over the map.
+    if (pressStar()) return true;
     for (const char* label : {"Later", "No thanks", "NEXT LEVEL", "NEXT"})
         if (press(label)) return true;
     // After a loss: alternate between skipping the level (a rewarded video) and retrying.
     bool skip = losses_ % 2 == 0 && !continueFailed_;
     if (skip && press("CONTINUE")) return true;
     if (press("TRY AGAIN")) return true;
+    return false;
+}
+
+bool Bot::pressStar() {
+    auto later = screen_.button("Later");
+    if (!later || !later->interactable) {
+        rating_.reset();
+        return false;
+    }
+    if (!rating_) {
+        ++ratingsSeen_;
+        rating_ = Rating{ratingsSeen_ % 2 == 0, (ratingsSeen_ / 2) % 5};
+    }
+    Rating& r = *rating_;
+    if (!r.withStar || r.checked) return false;  // on to "Later"
+    std::string name = "Star" + std::to_string(r.star);
+    if (!r.pressedAt) {
+        auto b = screen_.buttonNamed(name);
+        auto sight = screen_.ui(name);
+        if (!b || sight.empty()) return fail("the rating request shows no " + name), true;
+        if (!b->reachable) return false;  // "Later" then reports what covers the panel
+        if (!r.emptyPicture) r.emptyPicture = sight.front().picture;
+        // A person reads the panel (it may still be coming in) before pressing.
+        if (!r.seenAt) r.seenAt = now();
+        if (now() - *r.seenAt < kLookSeconds) return true;
+        pointer_.tap(b->at);
+        pointer_.wait(kAfterPress);
+        r.pressedAt = world_.clock().time();
+        return true;
+    }
+    // The stars up to the pressed one fill one after another, and "RATE" opens.
+    if (world_.clock().time() - *r.pressedAt < kStarsFill) return true;
+    r.checked = true;
+    for (int i = 0; i < 5; ++i) {
+        auto sight = screen_.ui("Star" + std::to_string(i));
+        bool gold = !sight.empty() && sight.front().picture != *r.emptyPicture;
+        if (gold != (i <= r.star))
+            return fail("pressed " + name + " of the rating request, Star" + std::to_string(i) +
+                        (gold ? " filled" : " stayed empty")),
+                   true;
+    }
+    auto rate = screen_.button("RATE");
+    if (!rate || !rate->interactable) return fail("pressed " + name + " of the rating request, RATE stayed off"), true;
+    eng::log::info("bot: rating request: " + std::to_string(r.star + 1) + " of 5 stars gold, then Later");
     return false;
 }
 

@@ -6,8 +6,9 @@
 //   - a level playing: a stand-in card is pressed ("Skip" to win, "Lose" to lose); any
 //     other kind is played by its KindPlayer (KindPlayer.h);
 //   - a result panel: presses "NEXT LEVEL", "NEXT", "TRY AGAIN" or "CONTINUE" (losses
-//     alternate between the two), "No thanks" on the special-level offer, a star and then
-//     "Later" on the rating request.
+//     alternate between the two), "No thanks" on the special-level offer and, on the
+//     rating request, every other time a star (the stars up to it must turn gold) and
+//     then "Later", the other times "Later" alone.
 // Every K-th level is lost on purpose. What counts as a failure of the run: a button that
 // a press cannot reach (covered by an advertisement or another element), a button that
 // was pressed and led nowhere, a level that cannot be read or stays playing past its
@@ -81,6 +82,7 @@ private:
     bool handleOverlay();
     bool playLevel();
     bool pressPanels();
+    bool pressStar();
     bool press(const std::string& label);
     void startLevel(game::TypeLevel kind);
     void endLevel(bool won);
@@ -106,6 +108,17 @@ private:
     std::optional<int> firstLevel_;
     std::map<game::TypeLevel, int> skips_;
     bool continueFailed_ = false;
+    // The rating request on screen: whether a star is pressed on it, which, and when.
+    struct Rating {
+        bool withStar = false;
+        int star = 0;
+        std::optional<double> seenAt;     // real time
+        std::optional<double> pressedAt;  // game time, as the stars fill on it
+        std::optional<std::string> emptyPicture;  // what an unpressed star shows
+        bool checked = false;
+    };
+    std::optional<Rating> rating_;
+    int ratingsSeen_ = 0;
     int levelsDone_ = 0, levelsStarted_ = 0, losses_ = 0;
     std::map<game::TypeLevel, KindTally> tallies_;
     std::vector<std::string> failures_;
