@@ -69,8 +69,9 @@ void buildScenery(World& w, GameObject& root) {
         float centreY = eng::Canvas::kReferenceResolution.y / 2 + fromTop;
         game::ui::build::label(canvas, s, {1000, size * 1.6f}, {0, centreY}, size, c, bold);
     };
-    label("SORT THE CARDS", -170, 72, Color::rgb(0x5A2E1A), true);
-    label("Swipe each card to its side", -260, 40, Color::rgb(0x8A5A40), false);
+    // Below the in-game top bar (210 units) and above the side cards.
+    label("SORT THE CARDS", -275, 64, Color::rgb(0x5A2E1A), true);
+    label("Swipe each card to its side", -348, 36, Color::rgb(0x8A5A40), false);
 }
 
 }  // namespace

@@ -145,8 +145,10 @@ void buildScenery(World& w, GameObject& root) {
     buildBackdrop(w, root, "Backdrop", {Color::rgb(0x8EC5FC), Color::rgb(0xE0C3FC)});
     auto& canvas = w.createObject("PullThePin Canvas", &root);
     canvas.addComponent<eng::Canvas>();
-    float centreY = eng::Canvas::kReferenceResolution.y / 2 - 150;
-    game::ui::build::label(canvas, "PULL THE PIN", {1000, 120}, {0, centreY}, 72, Color::rgb(0x2D2A40), true);
+    // The puzzles reach up to the in-game top bar, so the title sits in the free strip under
+    // them, above the bottom banner.
+    float centreY = -eng::Canvas::kReferenceResolution.y / 2 + 250;
+    game::ui::build::label(canvas, "PULL THE PIN", {1000, 110}, {0, centreY}, 64, Color::rgb(0x2D2A40), true);
 }
 
 }  // namespace
