@@ -1,5 +1,8 @@
 #include "game/minigames/ScenePieces.h"
 
+#include "game/minigames/Backdrop.h"
+#include "game/minigames/SceneServices.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,6 +31,16 @@ void buildTitle(eng::World& w, eng::GameObject& root, const TitleLook& look) {
     game::ui::build::label(canvas, look.title, {1000, 115}, {0, top - 300}, 72, look.titleColor, true);
     if (!look.hint.empty())
         game::ui::build::label(canvas, look.hint, {1000, 64}, {0, top - 390}, 40, look.hintColor, false);
+}
+
+eng::GameObject& buildMiniGameRoot(eng::World& w, const char* name, eng::Color top, eng::Color bottom,
+                                const TitleLook& title) {
+    ensureSceneServices(w);
+    auto& root = w.createObject(name);
+    root.setActive(false);
+    buildBackdrop(w, root, "Backdrop", {top, bottom});
+    buildTitle(w, root, title);
+    return root;
 }
 
 }  // namespace game

@@ -21,4 +21,9 @@ struct TitleLook {
 // A canvas under `root` with the title near the top and the hint below it.
 void buildTitle(eng::World& w, eng::GameObject& root, const TitleLook& look);
 
+// The start of a mini-game's root: the scene services it needs, the inactive root object
+// named `name`, its gradient backdrop from `top` to `bottom`, and its title.
+eng::GameObject& buildMiniGameRoot(eng::World& w, const char* name, eng::Color top, eng::Color bottom,
+                                   const TitleLook& title);
+
 }  // namespace game

@@ -77,12 +77,9 @@ GameObject& buildLayout(World& w, GameObject& root, const ChargeMaze& m) {
 }  // namespace
 
 ChargeThePhoneControl& buildChargeThePhone(World& w, const ChargeMazes& mazes) {
-    ensureSceneServices(w);
-    auto& root = w.createObject(kChargeThePhoneRoot);
-    root.setActive(false);
-    buildBackdrop(w, root, "Backdrop", {Color::rgb(0xD4FC79), Color::rgb(0x96E6A1)});
-    buildTitle(w, root, {"CHARGE THE PHONE", "Drag the plug to the phone, not the walls", Color::rgb(0x1F4037),
-                         Color::rgb(0x2F5D50)});
+    auto& root = buildMiniGameRoot(w, kChargeThePhoneRoot, Color::rgb(0xD4FC79), Color::rgb(0x96E6A1),
+                                   {"CHARGE THE PHONE", "Drag the plug to the phone, not the walls", Color::rgb(0x1F4037),
+                                   Color::rgb(0x2F5D50)});
     auto& control = root.addComponent<ChargeThePhoneControl>();
     for (auto& m : mazes.mazes) control._allLevels.push_back(buildLayout(w, root, m).handle());
     return control;

@@ -118,11 +118,8 @@ GameObject& buildLayout(World& w, GameObject& root, const MazeGrid& g) {
 }  // namespace
 
 GameObject& buildMaze(World& w, const MazeGrids& mazes) {
-    ensureSceneServices(w);
-    auto& root = w.createObject(kMazeRoot);
-    root.setActive(false);
-    buildBackdrop(w, root, "Backdrop", {Color::rgb(0xFBC2EB), Color::rgb(0xA6C1EE)});
-    buildTitle(w, root, {"MAZE", "Swipe to roll to the trophy", Color::rgb(0x3B2A6B), Color::rgb(0x5D4B8A)});
+    auto& root = buildMiniGameRoot(w, kMazeRoot, Color::rgb(0xFBC2EB), Color::rgb(0xA6C1EE),
+                                   {"MAZE", "Swipe to roll to the trophy", Color::rgb(0x3B2A6B), Color::rgb(0x5D4B8A)});
     auto& set = root.addComponent<RandomSet>();
     for (auto& g : mazes.mazes) set.sets.push_back(buildLayout(w, root, g).handle());
     return root;

@@ -90,12 +90,9 @@ GameObject& buildItem(World& w, GameObject& root, const SuitcaseSet::Thing& t) {
 }  // namespace
 
 GameObject& buildSuitcase(World& w, const SuitcaseSet& s) {
-    ensureSceneServices(w);
-    auto& root = w.createObject(kSuitcaseRoot);
-    root.setActive(false);
-    buildBackdrop(w, root, "Backdrop", {Color::rgb(0xA1C4FD), Color::rgb(0xC2E9FB)});
-    buildTitle(w, root, {"PACK THE SUITCASE", "Drag the three things into the bag", Color::rgb(0x1E3A5F),
-                         Color::rgb(0x35577D)});
+    auto& root = buildMiniGameRoot(w, kSuitcaseRoot, Color::rgb(0xA1C4FD), Color::rgb(0xC2E9FB),
+                                   {"PACK THE SUITCASE", "Drag the three things into the bag", Color::rgb(0x1E3A5F),
+                                   Color::rgb(0x35577D)});
     buildSuitcaseBody(w, root, s);
     for (auto& p : s.packed) buildPacked(w, root, p);
     auto& appear = root.addComponent<RandomItemAppear>();
