@@ -17,6 +17,7 @@
 #include "game/minigames/chargethephone/ChargeMazes.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
+#include "game/minigames/matchthem/MatchLayouts.h"
 #include "game/minigames/maze/MazeGrids.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
 #include "game/minigames/suitcase/SuitcaseSet.h"
@@ -95,6 +96,7 @@ ContentReport checkContent(const std::string& folder) {
     checkFile<MazeGrids>(r, folder, "minigames/maze.json");
     checkFile<ChargeMazes>(r, folder, "minigames/chargethephone.json");
     checkFile<SuitcaseSet>(r, folder, "minigames/suitcase.json");
+    checkFile<MatchLayouts>(r, folder, "minigames/matchthem.json");
     checkFile<SoundTable>(r, folder, SoundTable::kFile);
     checkFile<CharacterCatalogue>(r, folder, "characters.json");
     check(r, folder, "sdk-settings.json", [](const std::string& p) {

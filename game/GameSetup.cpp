@@ -5,6 +5,7 @@
 #include "game/minigames/chargethephone/ChargeThePhoneScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/matchthem/MatchThemScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "game/minigames/suitcase/SuitcaseScene.h"
@@ -25,6 +26,7 @@ void registerGame(eng::World& world) {
     registerCorrectDirection(world);
     registerMaze(world);
     registerChargeThePhone(world);
+    registerMatchThem(world);
     registerSuitcase(world);
     registerServices(world);  // the "Services" object, before the first scene loads
     puzzles::registerMemorize(world);
