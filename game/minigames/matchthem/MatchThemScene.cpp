@@ -31,7 +31,7 @@ namespace game {
 namespace {
 
 constexpr float kLineWidth = 0.12f;
-constexpr float kEffectSize = 1.6f;
+constexpr float kEffectSize = 1.3f;
 constexpr Color kObstacle = Color::rgb(0x6C4A9E);
 constexpr Color kCup = Color::rgb(0xB0407A);
 constexpr Color kInk = Color::rgb(0x3A2E5C);
