@@ -15,6 +15,7 @@
 #include "game/minigames/matchthem/MatchLayouts.h"
 #include "game/minigames/matchthem/MatchThemControl.h"
 #include "game/minigames/matchthem/MatchThemScene.h"
+#include "game/minigames/matchthem/StrokeCheck.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
 using namespace game;
@@ -192,6 +193,15 @@ std::vector<int> layoutIndices() {
 }
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMatchTest, ::testing::ValuesIn(layoutIndices()));
 
+
+TEST(MatchStrokeCheckTest, NamesTheFirstLayoutWhoseStrokeDoesNotWin) {
+    MatchLayouts layouts = shipped();
+    ASSERT_GE(layouts.layouts.size(), 2u);
+    EXPECT_EQ(checkStrokes(layouts, "m.json"), "");
+    layouts.layouts[1].stroke = {{-2.5f, -4}, {-2, -4.2f}};  // far below the balls
+    EXPECT_EQ(checkStrokes(layouts, "m.json"),
+              "m.json: layouts[1]: stroke: does not bring the main ball to another ball within 10 s");
+}
 
 struct BadMatch {
     const char* name;
