@@ -8,9 +8,11 @@
 // Shapes are drawn from white, anti-aliased textures made at a good resolution (each
 // half-size level when first needed) and scaled and tinted when drawn. On the software
 // renderer, whose scaled blended copies are slow, a picture gets a copy at the exact pixel
-// size it is drawn at: its first size at once, later sizes once they hold for two frames
-// (kept within a budget); plain text is pre-coloured in its tint; so a steady frame still
-// creates no texture once its second frame is drawn. Opaque fills and pictures drawn at
+// size it is drawn at: every size it is drawn at in the frame it comes into view at once,
+// later sizes once they hold for two frames (kept within a budget, SizedTextureCache);
+// shapes are painted at that size rather than resized from their large level; plain text
+// is pre-coloured in its tint; so a steady frame still creates no texture once its second
+// frame is drawn. Opaque fills and pictures drawn at
 // full alpha skip blending, and static lines (drawStaticPolyline) are kept as pictures.
 #pragma once
 
@@ -99,12 +101,14 @@ public:
     const Texture& textureOf(const Sprite& sprite);
 
     // Off-screen drawing (used by sprite masks): a view-sized render target that stays
-    // alive for reuse. `slot` picks one of a few targets.
-    void beginOffscreen(int slot, Color clearColor);
+    // alive for reuse. `slot` picks one of a few targets. Only `area` (view pixels; the
+    // whole view when empty) is cleared and drawn in.
+    void beginOffscreen(int slot, Color clearColor, Rect area = {});
     void endOffscreen();
     // Keeps only what lies where the mask slot is opaque (or, `inverse`, transparent) in
-    // the content slot, then draws the content over the current target.
-    void compositeMasked(int contentSlot, int maskSlot, bool inverse);
+    // the content slot, then draws the content over the current target. Only `area` is
+    // composited (the whole view when empty): outside it the result must be transparent.
+    void compositeMasked(int contentSlot, int maskSlot, bool inverse, Rect area = {});
 
 private:
     struct Impl;

@@ -106,13 +106,13 @@ bool opaque(const SDL_Surface* s) {
     return true;
 }
 
-SurfacePtr circle(int size) {
-    float c = float(size) * 0.5f, r = c - 1.0f;
+SurfacePtr circle(int size, float marginPx) {
+    float c = float(size) * 0.5f, r = c - marginPx;
     return paint(size, size, [&](float x, float y) { return length(x - c, y - c) - r; });
 }
 
-SurfacePtr ring(int size, float thicknessFraction) {
-    float c = float(size) * 0.5f, r = c - 1.0f, inner = r * (1.0f - thicknessFraction);
+SurfacePtr ring(int size, float thicknessFraction, float marginPx) {
+    float c = float(size) * 0.5f, r = c - marginPx, inner = r * (1.0f - thicknessFraction);
     return paint(size, size, [&](float x, float y) {
         float d = length(x - c, y - c);
         return std::max(d - r, inner - d);
