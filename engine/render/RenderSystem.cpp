@@ -278,6 +278,7 @@ void RenderSystem::drawFrame(const World& world) {
         for (std::size_t j = i; j > 0 && s.orderedLayers[j - 1]->layerOrder() > s.orderedLayers[j]->layerOrder(); --j)
             std::swap(s.orderedLayers[j - 1], s.orderedLayers[j]);
     for (ScreenLayer* layer : s.orderedLayers) layer->draw(r);
+    r.settleClear();  // a frame that drew nothing still shows its background
     ++frames_;
 }
 

@@ -121,6 +121,8 @@ struct Renderer2D::Impl {
     Texture composite;  // streaming texture for masked results
     std::vector<std::uint32_t> contentPixels, maskPixels;
     std::uint64_t frame = 0;
+    SDL_Surface* owedSurface = nullptr;  // cleared to owedColour before the first draw
+    Color owedColour;
     bool offscreen = false;
     SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
 
@@ -390,6 +392,30 @@ struct Renderer2D::Impl {
 
     SDL_FRect sdlRect(Rect r) const { return {r.x, self.view_.y - (r.y + r.h), r.w, r.h}; }
 
+    // SDL's software clear writes with streaming stores that bypass the cache, so every
+    // blend of the frame would then read the frame back from memory; plain stores leave it
+    // cached.
+    void settleClear() {
+        SDL_Surface* s = owedSurface;
+        if (!s) return;
+        owedSurface = nullptr;
+        SDL_RenderFlush(self.sdl_);
+        Uint32 px = SDL_MapRGBA(s->format, byte(owedColour.r), byte(owedColour.g), byte(owedColour.b), 255);
+        auto* pixels = static_cast<std::uint8_t*>(s->pixels);
+        for (int y = 0; y < s->h; ++y)
+            std::fill_n(reinterpret_cast<Uint32*>(pixels + std::ptrdiff_t(y) * s->pitch), s->w, px);
+    }
+
+    // An opaque draw over the whole view owes nothing to the clear before it.
+    void settleClearBefore(const SDL_FRect& dst, bool opaque) {
+        if (!owedSurface) return;
+        bool covers = opaque && !offscreen && clips.empty() && dst.x <= 0 && dst.y <= 0 &&
+                      dst.x + dst.w >= self.view_.x && dst.y + dst.h >= self.view_.y &&
+                      float(owedSurface->w) <= self.view_.x && float(owedSurface->h) <= self.view_.y;
+        if (covers) owedSurface = nullptr;
+        else settleClear();
+    }
+
     void copy(const Texture& t, const SDL_Rect* src, const QuadDraw& q) {
         if (!t) return;
         SDL_Texture* tex = t.sdl();
@@ -406,6 +432,7 @@ struct Renderer2D::Impl {
         w = dst.w, h = dst.h;
         SDL_FPoint center{q.pivot.x * w, (1 - q.pivot.y) * h};
         int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        settleClearBefore(dst, !src && t.opaque() && c.a == 255 && q.rotation == 0 && flip == 0);
         if (q.rotation == 0 && flip == 0) {
             SDL_RenderCopyF(self.sdl_, tex, src, &dst);
             return;
@@ -449,6 +476,7 @@ struct Renderer2D::Impl {
     }
 
     void drawGeometry() {
+        settleClear();
         drawBlend(false);
         SDL_RenderGeometry(self.sdl_, nullptr, vertices.data(), int(vertices.size()),
                            indices.empty() ? nullptr : indices.data(), int(indices.size()));
@@ -611,9 +639,10 @@ void Renderer2D::drawTexture(const Texture& tex, const QuadDraw& q) { impl_->cop
 void Renderer2D::fillRect(Rect rect, Color color) {
     if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
     SDL_Color c = sdlColor(color);
+    SDL_FRect r = impl_->sdlRect(rect);
+    impl_->settleClearBefore(r, c.a == 255);
     impl_->drawBlend(c.a == 255);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    SDL_FRect r = impl_->sdlRect(rect);
     SDL_RenderFillRectF(sdl_, &r);
 }
 
@@ -729,7 +758,15 @@ void Renderer2D::drawText(const TextLayout& layout, Vec2 topLeft, Color color) {
         }
 }
 
+void Renderer2D::beginFrameOn(SDL_Surface* surface, Color background) {
+    impl_->owedSurface = surface;
+    impl_->owedColour = background;
+}
+
+void Renderer2D::settleClear() { impl_->settleClear(); }
+
 void Renderer2D::clear(Color color) {
+    impl_->owedSurface = nullptr;  // this clear replaces one still owed
     SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
@@ -796,6 +833,7 @@ void Renderer2D::compositeMasked(int contentSlot, int maskSlot, bool inverse, Re
         auto straight = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, c * 255 / a); };
         px[i] = (na << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
     }
+    impl_->settleClear();
     SDL_UpdateTexture(out.sdl(), &box, px.data(), box.w * 4);
     SDL_SetTextureColorMod(out.sdl(), 255, 255, 255);
     SDL_SetTextureAlphaMod(out.sdl(), 255);

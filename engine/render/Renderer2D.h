@@ -29,6 +29,7 @@
 #include "engine/render/text/TextLayout.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -91,6 +92,12 @@ public:
 
     // Clears the current target.
     void clear(Color color);
+    // Starts a frame on `surface`, the software renderer's own target: the view is cleared
+    // to `background` just before the first draw, unless that draw covers the whole view
+    // opaquely (a backdrop picture), which leaves nothing of the clear to see.
+    void beginFrameOn(SDL_Surface* surface, Color background);
+    // Carries out a clear still owed (before the frame is read or presented).
+    void settleClear();
     // Marks the end of a frame: text pictures unused for a few seconds of frames are
     // released, so changing texts (counters, timers) do not pile up.
     void endFrame();

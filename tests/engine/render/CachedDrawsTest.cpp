@@ -129,6 +129,45 @@ TEST_F(CachedDrawsTest, TranslucentDrawsStillBlendAfterOpaqueOnes) {
     system_->removeLayer(layer);
 }
 
+// The clear before a frame is left out only under a draw that repaints the whole view
+// opaquely; after every other first draw the background shows, never the last frame.
+TEST_F(CachedDrawsTest, ClearIsLeftOutOnlyUnderAnOpaqueDrawOverTheWholeView) {
+    struct Case {
+        const char* name;
+        Rect fill;
+        Color color;
+        bool clipped;
+        Color want;  // at the probe, (5, 5)
+    };
+    const Color bg = Color::rgb(0x202020), red{1, 0, 0, 1};
+    const Case cases[] = {
+        {"whole view, opaque", {0, 0, 540, 960}, red, false, red},
+        {"all but a strip", {10, 0, 530, 960}, red, false, bg},
+        {"whole view, clipped", {0, 0, 540, 960}, red, true, bg},
+        {"whole view, translucent", {0, 0, 540, 960}, Color{0, 0, 1, 0.5f}, false, Color::lerp(bg, {0, 0, 1, 1}, 0.5f)},
+    };
+    struct Fill : ScreenLayer {
+        const Case* c = nullptr;
+        void draw(Renderer2D& r) override {
+            if (c->clipped) r.pushClip({100, 100, 300, 300});
+            r.fillRect(c->fill, c->color);
+            if (c->clipped) r.popClip();
+        }
+    } layer;
+    system_->addLayer(layer);
+    for (const Case& c : cases) {
+        layer.c = &cases[0];
+        frame();  // the view all red before each case
+        layer.c = &c;
+        frame();
+        Color got = display_->pixelAt(5, 5);
+        EXPECT_NEAR(got.r, c.want.r, 0.02f) << c.name;
+        EXPECT_NEAR(got.g, c.want.g, 0.02f) << c.name;
+        EXPECT_NEAR(got.b, c.want.b, 0.02f) << c.name;
+    }
+    system_->removeLayer(layer);
+}
+
 // Circles drawn at two sizes in the frame they come into view, white over black: each is
 // painted at its own size (the picture a circle of that diameter has), not shrunk from the
 // large picture, whose edge pixels round differently.
