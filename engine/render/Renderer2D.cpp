@@ -154,10 +154,26 @@ struct Renderer2D::Impl {
         drawMode = mode;
     }
 
-    Picture withLevels(std::function<shapes::SurfacePtr()> paint, PaintAt paintAt = {}) {
-        Picture p = single(std::move(paint), true);
+    Picture withLevels(std::function<shapes::SurfacePtr()> paint) { return single(std::move(paint), true); }
+
+    // A shape whose largest level is w x h: nothing is painted until a level or a copy is
+    // drawn, and copies are painted at their own size.
+    Picture shape(int w, int h, std::function<shapes::SurfacePtr()> paint, PaintAt paintAt) {
+        Picture p;
+        p.id = ++nextPictureId;
+        p.paint = std::move(paint);
         p.paintAt = std::move(paintAt);
+        p.exact = exactSizes;
+        setLevels(p, w, h, true);
         return p;
+    }
+
+    static void setLevels(Picture& p, int w, int h, bool halves) {
+        for (;; w /= 2, h /= 2) {
+            p.sizes.emplace_back(w, h);
+            if (!halves || w < 16 || h < 16) break;  // as shapes::halve stops
+        }
+        p.levels.resize(p.sizes.size());
     }
 
     // A picture of one level (or, `halves`, with its half-size copies), its source kept
@@ -169,11 +185,7 @@ struct Renderer2D::Impl {
         if (!p.source) return p;
         p.paint = std::move(paint);
         p.exact = exactSizes;
-        for (int w = p.source->w, h = p.source->h;; w /= 2, h /= 2) {
-            p.sizes.emplace_back(w, h);
-            if (!halves || w < 16 || h < 16) break;  // as shapes::halve stops
-        }
-        p.levels.resize(p.sizes.size());
+        setLevels(p, p.source->w, p.source->h, halves);
         return p;
     }
 
@@ -251,11 +263,14 @@ struct Renderer2D::Impl {
 
     Picture build(const Sprite::Definition& d) {
         switch (d.kind) {
-            case SpriteKind::Rect: return withLevels([] { return shapes::solid(8, 8); }, shapes::solid);
+            case SpriteKind::Rect: return shape(8, 8, [] { return shapes::solid(8, 8); }, shapes::solid);
             case SpriteKind::Circle: return circleShape();
             case SpriteKind::Ring:  // shared with drawRing, see picture()
             case SpriteKind::RoundedRect:
-                return withLevels([d] { return roundedPicture(d); }, [d](int w, int h) { return roundedAt(d, w, h); });
+            {
+                RoundedLevel l = roundedLevel(d);
+                return shape(l.w, l.h, [d] { return roundedPicture(d); }, [d](int w, int h) { return roundedAt(d, w, h); });
+            }
             case SpriteKind::Emoji: return withLevels([text = d.source] { return emojiPicture(text); });
             case SpriteKind::File: return withLevels([path = d.source] { return filePicture(path); });
             case SpriteKind::None: break;
@@ -267,8 +282,8 @@ struct Renderer2D::Impl {
     static float marginAt(int size) { return float(size) / float(kShapeSize); }
 
     Picture circleShape() {
-        return withLevels([] { return shapes::circle(kShapeSize); },
-                          [](int w, int h) { return w == h ? shapes::circle(w, marginAt(w)) : nullptr; });
+        return shape(kShapeSize, kShapeSize, [] { return shapes::circle(kShapeSize); },
+                     [](int w, int h) { return w == h ? shapes::circle(w, marginAt(w)) : nullptr; });
     }
 
     // The largest level's size and corner radius in pixels.
@@ -332,12 +347,11 @@ struct Renderer2D::Impl {
     const Picture& ringPicture(float fraction) {
         int q = int(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 64));
         auto it = rings.find(q);
-        if (it == rings.end())
-            it = rings.emplace(q, withLevels([q] { return shapes::ring(kShapeSize, float(q) / 64); },
-                                             [q](int w, int h) {
-                                                 return w == h ? shapes::ring(w, float(q) / 64, marginAt(w)) : nullptr;
-                                             }))
-                     .first;
+        if (it == rings.end()) {
+            auto large = [q] { return shapes::ring(kShapeSize, float(q) / 64); };
+            auto atSize = [q](int w, int h) { return w == h ? shapes::ring(w, float(q) / 64, marginAt(w)) : nullptr; };
+            it = rings.emplace(q, shape(kShapeSize, kShapeSize, large, atSize)).first;
+        }
         return hold(it->second);
     }
 
