@@ -13,6 +13,7 @@
 
 #include "bench/AudioBench.h"
 #include "bench/ChatBench.h"
+#include "bench/CleanMobileBench.h"
 #include "bench/EngineBench.h"
 #include "bench/FrameBench.h"
 #include "bench/Harness.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     // A chat frame may cost what the bare program's steady frame costs in the same run.
     table.row("chat: messenger with a 30-bubble thread vs the bare steady frame",
               {bench::chatFrame().microsPerFrame, steady.bare}, 1.0);
+    bench::cleanMobileRows(table);
     bench::reportAudioMix();
     return table.overBudget() ? 1 : 0;
 }
