@@ -3,7 +3,7 @@
 // its budget. Run it pinned to one core (taskset -c 2 build/bench/bench); CI does not run it.
 //
 //   bench                  every figure
-//   bench --only NAME      one figure alone, for a profiler: pullpin, launch or gallery
+//   bench --only NAME      one figure alone, for a profiler: pullpin, launch, gallery or cleanmobile
 //   bench --child MODE     internal: a scene run for the memory figures (engine | bare)
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         if (only == "pullpin") table.row("pull the pin frame", bench::pullThePinFrame(), 1.2);
         else if (only == "launch") table.row("launch to first content frame", bench::launchToContent(false), 1.3);
         else if (only == "gallery") table.row("gallery launch", bench::launchToContent(true), 2.0);
+        else if (only == "cleanmobile") bench::cleanMobileRows(table);
         else return 2;
         return table.overBudget() ? 1 : 0;
     }

@@ -18,6 +18,7 @@
 #include "game/minigames/cleanmobile/Checkpoint.h"
 #include "game/minigames/cleanmobile/CleanMobileControl.h"
 #include "game/minigames/cleanmobile/CleanScreens.h"
+#include "game/minigames/cleanmobile/DirtFade.h"
 #include "game/minigames/cleanmobile/Mask.h"
 
 using eng::Color;
@@ -147,9 +148,10 @@ GameObject& stampMark(World& w, GameObject& parent) {
     return o;
 }
 
-eng::ParticleBurst& buildSparkle(World& w, GameObject& root) {
+eng::ParticleBurst& buildSparkle(World& w, GameObject& root, CleanMobileControl& control) {
     auto& o = placeChild(w, root, "Sparkle", {kCenter.x, kCenter.y + 0.4f, 0});
     o.setActive(false);
+    o.addComponent<DirtFade>().control = control.handle<CleanMobileControl>();
     paintSprite(o, Sprite::emoji(kSparkle, 1.8f), Color::white(), 20);
     auto& fx = o.addComponent<eng::ParticleBurst>();
     fx.sprite = Sprite::emoji(kSparkle, 1);
@@ -178,7 +180,7 @@ CleanMobileControl& buildCleanMobile(World& w, const CleanScreens& screens) {
     buildHomeScreen(w, root, screens);
     control._maskSample = stampMark;
     control._layerMobile = eng::layerBit(kMobileLayer);
-    control._fxDone = buildSparkle(w, root).handle<eng::ParticleBurst>();
+    control._fxDone = buildSparkle(w, root, control).handle<eng::ParticleBurst>();
     return control;
 }
 
