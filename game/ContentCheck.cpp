@@ -15,6 +15,7 @@
 #include "engine/platform/AssetFile.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/chargethephone/ChargeMazes.h"
+#include "game/minigames/cleanmobile/CleanScreens.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
 #include "game/minigames/maze/MazeGrids.h"
@@ -95,6 +96,7 @@ ContentReport checkContent(const std::string& folder) {
     checkFile<MazeGrids>(r, folder, "minigames/maze.json");
     checkFile<ChargeMazes>(r, folder, "minigames/chargethephone.json");
     checkFile<SuitcaseSet>(r, folder, "minigames/suitcase.json");
+    checkFile<CleanScreens>(r, folder, "minigames/cleanmobile.json");
     checkFile<SoundTable>(r, folder, SoundTable::kFile);
     checkFile<CharacterCatalogue>(r, folder, "characters.json");
     check(r, folder, "sdk-settings.json", [](const std::string& p) {

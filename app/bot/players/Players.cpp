@@ -15,6 +15,7 @@ void addAppPlacePlayer(KindPlayers&);
 void addMazePlayer(KindPlayers&);
 void addChargeThePhonePlayer(KindPlayers&);
 void addSuitcasePlayer(KindPlayers&);
+void addCleanMobilePlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
     addChatPlayer(players);
@@ -29,6 +30,7 @@ void addAllPlayers(KindPlayers& players) {
     addMazePlayer(players);
     addChargeThePhonePlayer(players);
     addSuitcasePlayer(players);
+    addCleanMobilePlayer(players);
 }
 
 }  // namespace bot

@@ -12,6 +12,7 @@
 #include "game/boot/Scenes.h"
 #include "game/flow/Static.h"
 #include "game/minigames/chargethephone/ChargeThePhoneScene.h"
+#include "game/minigames/cleanmobile/CleanMobileScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/maze/MazeScene.h"
@@ -29,8 +30,8 @@ struct KindAtLevel {
 
 class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
 
-// The shipped rotation plays PullThePin at level 7, Lock at 9, ChargeThePhone at 11, SuitCase at 17,
-// Maze at 19, CorrectDirection at 21.
+// The shipped rotation plays PullThePin at level 7, CleanMobile at 9, Lock at 11, ChargeThePhone at
+// 13, SuitCase at 19, Maze at 21, CorrectDirection at 23.
 TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
     fakes.progress->level = GetParam().level;
@@ -41,6 +42,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     game::registerChargeThePhone(world());
     game::registerMaze(world());
     game::registerSuitcase(world());
+    game::registerCleanMobile(world());
     game::registerGameScenes(world());
     world().scenes().loadSceneAsync(game::scenes::kInitialization);
     eng::Scene* gameplay = nullptr;
@@ -50,7 +52,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     }
     ASSERT_NE(gameplay, nullptr);
     for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot, game::kChargeThePhoneRoot,
-                             game::kMazeRoot, game::kSuitcaseRoot}) {
+                             game::kMazeRoot, game::kSuitcaseRoot, game::kCleanMobileRoot}) {
         eng::GameObject* root = nullptr;
         for (auto* o : gameplay->rootObjects())
             if (o->name() == name) root = o;
@@ -68,8 +70,9 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
-                         ::testing::Values(KindAtLevel{7, game::kPullThePinRoot}, KindAtLevel{9, game::kLockPatternRoot},
-                                           KindAtLevel{11, game::kChargeThePhoneRoot}, KindAtLevel{17, game::kSuitcaseRoot},
-                                           KindAtLevel{19, game::kMazeRoot}, KindAtLevel{21, game::kCorrectDirectionRoot}));
+                         ::testing::Values(KindAtLevel{7, game::kPullThePinRoot}, KindAtLevel{9, game::kCleanMobileRoot},
+                                           KindAtLevel{11, game::kLockPatternRoot}, KindAtLevel{13, game::kChargeThePhoneRoot},
+                                           KindAtLevel{19, game::kSuitcaseRoot}, KindAtLevel{21, game::kMazeRoot},
+                                           KindAtLevel{23, game::kCorrectDirectionRoot}));
 
 }  // namespace
