@@ -3,6 +3,7 @@
 #include "game/boot/Scenes.h"
 #include "game/chat/MessengerScene.h"
 #include "game/minigames/chargethephone/ChargeThePhoneScene.h"
+#include "game/minigames/cleanmobile/CleanMobileScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
 #include "game/minigames/matchthem/MatchThemScene.h"
@@ -28,6 +29,7 @@ void registerGame(eng::World& world) {
     registerChargeThePhone(world);
     registerMatchThem(world);
     registerSuitcase(world);
+    registerCleanMobile(world);
     registerServices(world);  // the "Services" object, before the first scene loads
     puzzles::registerMemorize(world);
     puzzles::registerChooseName(world);

@@ -15,6 +15,7 @@ void addAppPlacePlayer(KindPlayers&);
 void addMazePlayer(KindPlayers&);
 void addChargeThePhonePlayer(KindPlayers&);
 void addSuitcasePlayer(KindPlayers&);
+void addCleanMobilePlayer(KindPlayers&);
 void addMatchThemPlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
@@ -30,6 +31,7 @@ void addAllPlayers(KindPlayers& players) {
     addMazePlayer(players);
     addChargeThePhonePlayer(players);
     addSuitcasePlayer(players);
+    addCleanMobilePlayer(players);
     addMatchThemPlayer(players);
 }
 
