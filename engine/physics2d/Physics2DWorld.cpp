@@ -66,13 +66,15 @@ struct ClosestRay final : b2RayCastCallback {
     }
 };
 
-// Whether two fixtures' bounds (as of their last move) come within a hair of each other:
-// shapes that b2TestOverlap finds touching always do, and most fixtures that are merely near
-// each other do not, so this saves the exact test for most of them.
+// Whether two fixtures' shapes, bounded where their bodies are now, come within a hair of
+// each other: shapes that b2TestOverlap finds touching always do, and most fixtures that are
+// merely near each other do not, so this saves the exact test for most of them. (A fixture's
+// own bounds in the broad phase cover its whole sweep over the step, so they are not used.)
 bool boundsMeet(const b2Fixture* f, const b2Fixture* g) {
     constexpr float kSlack = 1e-3f;  // far above b2TestOverlap's own tolerance
-    const b2AABB& a = f->GetAABB(0);
-    const b2AABB& b = g->GetAABB(0);
+    b2AABB a, b;
+    f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), 0);
+    g->GetShape()->ComputeAABB(&b, g->GetBody()->GetTransform(), 0);
     return a.lowerBound.x - kSlack <= b.upperBound.x && b.lowerBound.x - kSlack <= a.upperBound.x &&
            a.lowerBound.y - kSlack <= b.upperBound.y && b.lowerBound.y - kSlack <= a.upperBound.y;
 }
