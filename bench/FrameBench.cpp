@@ -7,17 +7,10 @@
 #include "app/gallery/GalleryScene.h"
 #include "bench/Scenes.h"
 #include "engine/core/World.h"
-#include "engine/physics2d/Physics2DWorld.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderLayer.h"
-#include "game/minigames/pullpin/PinPuzzles.h"
-#include "game/minigames/pullpin/PullThePin.h"
-#include "game/minigames/pullpin/PullThePinScene.h"
 
 namespace bench {
 
@@ -25,62 +18,47 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+// Notes that its scene took part in a frame's updates, hence in that frame's drawing.
+class Live : public eng::Component {
+public:
+    explicit Live(bool* flag) : flag_(flag) {}
+
+protected:
+    void update() override { *flag_ = true; }
+
+private:
+    bool* flag_;
+};
+
 // A world drawing on a headless display; `registerScenes` registers `scene`, which loads.
 struct EngineSide {
     std::unique_ptr<eng::Display> display = eng::Display::open({});
     std::unique_ptr<eng::World> world = std::make_unique<eng::World>(1);
-    std::string scene;
+    bool drawn = false;  // a frame has drawn the scene
 
-    EngineSide(const std::function<void(eng::World&)>& registerScenes, std::string sceneName, bool widgets = false)
-        : scene(std::move(sceneName)) {
+    EngineSide(const std::function<void(eng::World&)>& registerScenes, const std::string& scene, bool widgets = false) {
         auto& rs = world->addSystem<eng::RenderSystem>(*display);
         world->addSystem<eng::UiRenderLayer>(*world, rs);
         if (widgets) world->addSystem<eng::EventSystem>(*world);
         registerScenes(*world);
-        world->scenes().loadSceneAsync(scene);
+        if (auto op = world->scenes().loadSceneAsync(scene))
+            op->onCompleted([this](eng::AsyncOperation& done) {
+                world->createObjectIn(*done.scene(), "live").addComponent<Live>(&drawn);
+            });
     }
     EngineSide(const EngineSide&) = delete;
     EngineSide& operator=(const EngineSide&) = delete;
     ~EngineSide() { world->shutdown(); }
     void frame() { world->tick(kFrame); }
-    bool loaded() const {
-        for (eng::Scene* s : world->scenes().loadedScenes())
-            if (s->name() == scene) return true;
-        return false;
-    }
     // Ticks until a frame has drawn the loaded scene.
     void untilContent() {
-        for (int i = 0; i < 10; ++i) {
-            bool drawsIt = loaded();
-            frame();
-            if (drawsIt) return;
-        }
+        for (int i = 0; i < 10 && !drawn; ++i) frame();
     }
 };
 
 // The sprite scene registered as "Bench".
 void registerSpriteScene(eng::World& w) {
     w.scenes().registerScene("Bench", [](eng::World& world, eng::Scene&) { buildSpriteScene(world); });
-}
-
-// The pull-the-pin sprites as a bare program draws them: their places and sizes on screen.
-std::vector<BareSprite> bareSpritesOf(eng::World& w) {
-    std::vector<BareSprite> out;
-    eng::Camera* cam = eng::Camera::main(w);
-    if (!cam) return out;
-    for (auto* s : w.findObjectsOfType<eng::SpriteRenderer>()) {
-        if (!s->isActiveAndEnabled()) continue;
-        eng::Vec2 c = cam->worldToScreenPoint(s->transform().position());
-        eng::Vec3 scale = s->transform().lossyScale();
-        float ppu = cam->pixelsPerUnit();
-        int wpx = std::abs(int(std::lround(s->drawSize().x * scale.x * ppu)));
-        int hpx = std::abs(int(std::lround(s->drawSize().y * scale.y * ppu)));
-        auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        out.push_back({{int(c.x) - wpx / 2, kViewH - int(c.y) - hpx / 2, wpx, hpx},
-                       {byte(s->color.r), byte(s->color.g), byte(s->color.b), byte(s->color.a)},
-                       s->sprite.kind() != eng::SpriteKind::Rect});
-    }
-    return out;
 }
 
 }  // namespace
@@ -93,26 +71,6 @@ Pair steadyFrame() {
         engine.frame();
         bare.frame();
     }
-    return interleaved(15, 60, [&] { engine.frame(); }, [&] { bare.frame(); });
-}
-
-Pair miniGameFrame() {
-    std::string error;
-    auto puzzles = game::PinPuzzles::Load(GAME_SOURCE_DIR "/content/minigames/pullpin.json", error);
-    if (!puzzles) {
-        std::printf("%s\n", error.c_str());
-        return {};
-    }
-    auto build = [&](eng::World& w) {
-        w.setPlatform(std::make_unique<eng::Platform>());
-        w.scenes().registerScene("PullThePin", [&](eng::World& world, eng::Scene&) {
-            game::buildPullThePin(world, *puzzles).Init(0);
-        });
-    };
-    EngineSide engine(build, "PullThePin");
-    for (int i = 0; i < 120; ++i) engine.frame();  // the balls come to rest
-    BareTarget target;
-    BarePictureScene bare(target.renderer(), bareSpritesOf(*engine.world));
     return interleaved(15, 60, [&] { engine.frame(); }, [&] { bare.frame(); });
 }
 

@@ -7,9 +7,6 @@ namespace bench {
 
 // The sprite scene's steady frame (update, draw, present).
 Pair steadyFrame();
-// A pull-the-pin frame (physics, its backdrop, its canvas) beside one full-screen picture
-// and the same sprites drawn bare.
-Pair miniGameFrame();
 // Launch to the first presented frame that shows the scene: display, world and scene built
 // from nothing (fonts already open on both sides). `gallery` launches the widget gallery.
 Pair launchToContent(bool gallery);

@@ -3,7 +3,7 @@
 // its budget. Run it pinned to one core (taskset -c 2 build/bench/bench); CI does not run it.
 //
 //   bench                  every figure
-//   bench --only NAME      one figure alone, for a profiler: pullpin, launch or gallery
+//   bench --only NAME      one figure alone, for a profiler: minigame, pullpin, launch or gallery
 //   bench --child MODE     internal: a scene run for the memory figures (engine | bare)
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "bench/EngineBench.h"
 #include "bench/FrameBench.h"
 #include "bench/Harness.h"
+#include "bench/MiniGameBench.h"
 #include "bench/PullThePinBench.h"
 #include "bench/ReloadBench.h"
 #include "bench/Rss.h"
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--only") == 0) {  // one figure, for a profiler
         bench::Table table;
         std::string only = argv[2];
-        if (only == "pullpin") table.row("pull the pin frame", bench::pullThePinFrame(), 1.2);
+        if (only == "minigame") table.row("mini-game frame", bench::miniGameFrame(), 1.5);
+        else if (only == "pullpin") table.row("pull the pin frame", bench::pullThePinFrame(), 1.2);
         else if (only == "launch") table.row("launch to first content frame", bench::launchToContent(false), 1.3);
         else if (only == "gallery") table.row("gallery launch", bench::launchToContent(true), 2.0);
         else return 2;
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
     bench::Table table;
     bench::Pair steady = bench::steadyFrame();
     table.row("steady frame: 200 emoji sprites + 30 lines of text", steady, 1.10);
-    table.row("mini-game frame: pull the pin with its backdrop", bench::miniGameFrame(), 1.5);
+    table.row("mini-game frame: pull the pin, in-game panel, banner", bench::miniGameFrame(), 1.5);
     table.row("pull the pin frame vs bare Box2D step, same bodies", bench::pullThePinFrame(), 1.2);
     table.row("launch to first content frame: sprite scene", bench::launchToContent(false), 1.3);
     table.row("launch to first content frame: gallery", bench::launchToContent(true), 2.0);

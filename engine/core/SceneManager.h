@@ -2,7 +2,8 @@
 // function that builds their objects; the registration order is the build index. Loads and
 // unloads are asynchronous: they are carried out at the end of the frame in which they were
 // asked for (or of the next frame, when asked for during that end of frame), and then their
-// completion callbacks run.
+// completion callbacks run. Those asked for before the world's first frame are carried out
+// at the start of that frame, so that it draws them.
 #pragma once
 
 #include <functional>

@@ -208,6 +208,13 @@ void World::tick(double realDelta) {
     World* previous = g_current;
     g_current = this;
 
+    if (!ticked_) {
+        // The scene asked for at start-up is built now, not at the end of this frame: the
+        // first frame presented shows it instead of an empty view.
+        ticked_ = true;
+        scenes_.processPending();
+        destroyPending();
+    }
     clock_.beginFrame(realDelta);
     wall_.advance(realDelta);
     input_.beginFrame();

@@ -1,6 +1,8 @@
 // The running engine: scenes and their objects, the clocks, input, timed sequences,
 // tweens, the shared random generator and the subsystems that join the frame. tick() is
 // the whole frame, in this order:
+//   0. first frame only: scene loads and unloads asked for before it are carried out
+//      (then their callbacks run), so the first frame drawn shows the first scene
 //   1. input events are applied; systems' beginFrame; pause / focus notices go out
 //   2. fixed steps (0.02 s of game time each, as many as the clock owes): fixedUpdate
 //      hooks, then the systems' physics step, then their contact hooks
@@ -178,6 +180,7 @@ private:
     std::vector<int> pauseNotices_, focusNotices_;  // 0/1 values in arrival order
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool ticked_ = false;  // a frame has begun
     World* previous_ = nullptr;
 };
 

@@ -70,12 +70,18 @@ FieldReader FieldReader::child(std::string_view key) {
 
 FieldReader FieldReader::at(std::string_view key) { return FieldReader(find(key), state_, where(key)); }
 
-std::vector<FieldReader> FieldReader::list(std::string_view key, bool objectsOnly) {
+std::vector<FieldReader> FieldReader::list(std::string_view key, bool objectsOnly, std::size_t min,
+                                           std::size_t max) {
     std::vector<FieldReader> out;
     const nlohmann::json* v = find(key);
     if (!v) return out;
     if (!v->is_array()) {
         fail(key, "must be a list" + got(*v));
+        return out;
+    }
+    if (v->size() < min || v->size() > max) {
+        fail(key, "must hold " + std::to_string(min) + " to " + std::to_string(max) + " entries (got " +
+                      std::to_string(v->size()) + ")");
         return out;
     }
     std::string at = key.empty() ? path_ : where(key);
@@ -92,8 +98,10 @@ std::vector<FieldReader> FieldReader::list(std::string_view key, bool objectsOnl
     return out;
 }
 
-std::vector<FieldReader> FieldReader::items(std::string_view key) { return list(key, false); }
-std::vector<FieldReader> FieldReader::objects(std::string_view key) { return list(key, true); }
+std::vector<FieldReader> FieldReader::items(std::string_view key) { return list(key, false, 0, std::size_t(-1)); }
+std::vector<FieldReader> FieldReader::objects(std::string_view key, std::size_t min, std::size_t max) {
+    return list(key, true, min, max);
+}
 
 void FieldReader::number(std::string_view key, double& out, double min, double max) {
     const nlohmann::json* v = find(key);
@@ -163,26 +171,6 @@ void FieldReader::textMap(std::string_view key, std::map<std::string, std::strin
         m[k] = e.get<std::string>();
     }
     out = std::move(m);
-}
-
-std::size_t FieldReader::objectList(std::string_view key, std::size_t min, std::size_t max) {
-    const nlohmann::json* v = find(key);
-    if (!v) return 0;
-    bool allObjects = v->is_array() &&
-                      std::all_of(v->begin(), v->end(), [](const nlohmann::json& e) { return e.is_object(); });
-    if (!allObjects) return fail(key, "must be a list of objects (got " + excerpt(*v) + ")"), 0;
-    if (v->size() < min || v->size() > max)
-        return fail(key, "must hold " + std::to_string(min) + " to " + std::to_string(max) + " entries (got " +
-                             std::to_string(v->size()) + ")"),
-               0;
-    return v->size();
-}
-
-FieldReader FieldReader::item(std::string_view key, std::size_t i) {
-    const nlohmann::json* v = find(key);
-    const nlohmann::json* e = v && v->is_array() && i < v->size() ? &(*v)[i] : nullptr;
-    if (e && !e->is_object()) e = nullptr;
-    return FieldReader(e, state_, where(key) + "[" + std::to_string(i) + "]");
 }
 
 void FieldReader::onlyKeys(std::initializer_list<std::string_view> known) {

@@ -42,8 +42,10 @@ public:
 
     // The elements of the list under `key` (none when absent or not a list, which fails).
     std::vector<FieldReader> items(std::string_view key);
-    // As items, and every element must be an object.
-    std::vector<FieldReader> objects(std::string_view key);
+    // As items, and every element must be an object; a list whose length lies outside
+    // [min, max] fails too (and gives none).
+    std::vector<FieldReader> objects(std::string_view key, std::size_t min = 0,
+                                     std::size_t max = std::size_t(-1));
 
     void number(std::string_view key, double& out, double min, double max);
     void number(std::string_view key, float& out, float min, float max);
@@ -52,11 +54,6 @@ public:
     void text(std::string_view key, std::string& out, bool allowEmpty = true);
     void textList(std::string_view key, std::vector<std::string>& out);
     void textMap(std::string_view key, std::map<std::string, std::string>& out);
-    // A list of objects: its length (0 with an error when it is not a list of objects or
-    // its length lies outside [min, max]; 0 without one when the key is absent), and a
-    // reader of its entry `i` whose messages name the place as "key[i].field".
-    std::size_t objectList(std::string_view key, std::size_t min, std::size_t max);
-    FieldReader item(std::string_view key, std::size_t i);
     // One of the names in `table`; stores the matching value.
     template <class E>
     void choice(std::string_view key, E& out, std::initializer_list<std::pair<std::string_view, E>> table);
@@ -79,7 +76,7 @@ private:
     };
     FieldReader(const nlohmann::json* node, std::shared_ptr<State> state, std::string path);
     const nlohmann::json* find(std::string_view key) const;
-    std::vector<FieldReader> list(std::string_view key, bool objectsOnly);
+    std::vector<FieldReader> list(std::string_view key, bool objectsOnly, std::size_t min, std::size_t max);
 
     const nlohmann::json* node_;  // null: absent object
     std::shared_ptr<State> state_;

@@ -107,24 +107,12 @@ void Display::beginFrame(Color background) {
     }
     SDL_Rect vp{int(viewRect_.x), int(viewRect_.y), int(viewRect_.w), int(viewRect_.h)};
     SDL_RenderSetViewport(r, &vp);
-    if (surface_ && !SDL_GetRenderTarget(r)) clearSurface(background);
+    if (surface_ && !SDL_GetRenderTarget(r)) renderer2d_->beginFrameOn(surface_.get(), background);
     else renderer2d_->clear(background.withAlpha(1));
 }
 
-// SDL's software clear writes with streaming stores that bypass the cache, so every blend
-// of the frame then reads the frame back from memory; plain stores leave it cached.
-void Display::clearSurface(Color background) {
-    SDL_RenderFlush(sdlRenderer_.get());
-    auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    Uint32 px = SDL_MapRGBA(surface_->format, byte(background.r), byte(background.g), byte(background.b), 255);
-    auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
-    for (int y = 0; y < surface_->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(pixels + std::ptrdiff_t(y) * surface_->pitch);
-        std::fill_n(row, surface_->w, px);
-    }
-}
-
 void Display::present() {
+    renderer2d_->settleClear();
     if (window_ && !pendingShots_.empty()) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);

@@ -63,7 +63,6 @@ private:
     bool openHeadless(const DisplayOptions& o);
     bool openWindow(const DisplayOptions& o);
     void updateViewRect();
-    void clearSurface(Color background);  // headless: the whole surface, opaque
     bool writeSurface(SDL_Surface* s, const std::string& path) const;
 
     struct WindowDeleter { void operator()(SDL_Window* w) const; };

@@ -202,12 +202,31 @@ struct RenderSystem::Impl {
                 for (std::size_t i = from; i < to; ++i) drawItem(r, items[i]);
             return;
         }
-        r.beginOffscreen(kContentSlot, Color::clear());
+        // Shown inside the masks, the content can only show within their bounds: only
+        // there is it drawn and composited. Shown outside, it may show anywhere.
+        Rect area = mode == MaskInteraction::VisibleInsideMask ? maskBounds(order) : Rect{};
+        r.beginOffscreen(kContentSlot, Color::clear(), area);
         for (std::size_t i = from; i < to; ++i) drawItem(r, items[i]);
-        r.beginOffscreen(kMaskSlot, Color::clear());
+        r.beginOffscreen(kMaskSlot, Color::clear(), area);
         for (SpriteMask* m : masks)
             if (m->affects(order)) r.drawSprite(m->sprite, quadOf(m->transform(), m->drawSize(), Color::white()));
-        r.compositeMasked(kContentSlot, kMaskSlot, mode == MaskInteraction::VisibleOutsideMask);
+        r.compositeMasked(kContentSlot, kMaskSlot, mode == MaskInteraction::VisibleOutsideMask, area);
+    }
+
+    // The view pixels the masks covering `order` may cover (turned quads included), with a
+    // pixel to spare for the rounding of their edges.
+    Rect maskBounds(int order) const {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (SpriteMask* m : masks) {
+            if (!m->affects(order)) continue;
+            QuadDraw q = quadOf(m->transform(), m->drawSize(), Color::white());
+            float c = std::cos(q.rotation * kDegToRad), s = std::sin(q.rotation * kDegToRad);
+            float hw = std::fabs(q.size.x) * 0.5f, hh = std::fabs(q.size.y) * 0.5f;
+            float ex = std::fabs(c) * hw + std::fabs(s) * hh, ey = std::fabs(s) * hw + std::fabs(c) * hh;
+            x0 = std::min(x0, q.position.x - ex), x1 = std::max(x1, q.position.x + ex);
+            y0 = std::min(y0, q.position.y - ey), y1 = std::max(y1, q.position.y + ey);
+        }
+        return {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
     }
 
     void drawWorld(Renderer2D& r) {
@@ -259,6 +278,7 @@ void RenderSystem::drawFrame(const World& world) {
         for (std::size_t j = i; j > 0 && s.orderedLayers[j - 1]->layerOrder() > s.orderedLayers[j]->layerOrder(); --j)
             std::swap(s.orderedLayers[j - 1], s.orderedLayers[j]);
     for (ScreenLayer* layer : s.orderedLayers) layer->draw(r);
+    r.settleClear();  // a frame that drew nothing still shows its background
     ++frames_;
 }
 

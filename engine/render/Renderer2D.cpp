@@ -41,18 +41,33 @@ struct SvHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// Paints a shape directly at w x h pixels, or gives null when it cannot (a stretch its
+// painter does not draw): then the copy is resized from the largest level.
+using PaintAt = std::function<shapes::SurfacePtr(int w, int h)>;
+
 // A picture and its half-size copies, largest first, each made when first drawn from (a
-// shape drawn small never holds its 512 px level). Levels and exact-size copies are made
-// from the largest level as a surface, painted again when wanted and let go at the end of
-// the frame, since a 512 px shape is 1 MB.
+// shape drawn small never holds its 512 px level). Levels are made from the largest level
+// as a surface, painted again when wanted and let go at the end of the frame, since a
+// 512 px shape is 1 MB. Exact-size copies of shapes are painted at their size instead.
 struct Picture {
     std::uint64_t id = 0;  // names it in the exact-size cache
     mutable std::vector<Texture> levels;  // empty until drawn from
     std::vector<std::pair<int, int>> sizes;  // of every level
     mutable shapes::SurfacePtr source;
     std::function<shapes::SurfacePtr()> paint;  // the largest level, the same every time
+    PaintAt paintAt;                            // shapes only
     bool exact = false;  // exact-size copies are made of it (software renderer)
-    mutable bool drawn = false;  // asked for at some size already
+    // The renderer frames it was last drawn in and came into view in (drawn after a frame
+    // without it): every size it is drawn at in the frame it comes into view is copied at
+    // once, since what appears is at rest for that frame.
+    mutable std::uint64_t lastDrawn = 0, appeared = 0;
+    mutable bool drawn = false;  // drawn at some size already
+    bool comingIntoView(std::uint64_t frame) const {
+        if (!drawn || lastDrawn + 1 < frame) appeared = frame;
+        drawn = true;
+        lastDrawn = frame;
+        return appeared == frame;
+    }
     int sourceW() const { return sizes.empty() ? 0 : sizes.front().first; }
     int sourceH() const { return sizes.empty() ? 0 : sizes.front().second; }
     // The level to draw at `pixels` wide: the smallest one still at least that wide.
@@ -106,6 +121,8 @@ struct Renderer2D::Impl {
     Texture composite;  // streaming texture for masked results
     std::vector<std::uint32_t> contentPixels, maskPixels;
     std::uint64_t frame = 0;
+    SDL_Surface* owedSurface = nullptr;  // cleared to owedColour before the first draw
+    Color owedColour;
     bool offscreen = false;
     SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
 
@@ -139,6 +156,26 @@ struct Renderer2D::Impl {
 
     Picture withLevels(std::function<shapes::SurfacePtr()> paint) { return single(std::move(paint), true); }
 
+    // A shape whose largest level is w x h: nothing is painted until a level or a copy is
+    // drawn, and copies are painted at their own size.
+    Picture shape(int w, int h, std::function<shapes::SurfacePtr()> paint, PaintAt paintAt) {
+        Picture p;
+        p.id = ++nextPictureId;
+        p.paint = std::move(paint);
+        p.paintAt = std::move(paintAt);
+        p.exact = exactSizes;
+        setLevels(p, w, h, true);
+        return p;
+    }
+
+    static void setLevels(Picture& p, int w, int h, bool halves) {
+        for (;; w /= 2, h /= 2) {
+            p.sizes.emplace_back(w, h);
+            if (!halves || w < 16 || h < 16) break;  // as shapes::halve stops
+        }
+        p.levels.resize(p.sizes.size());
+    }
+
     // A picture of one level (or, `halves`, with its half-size copies), its source kept
     // for this frame.
     Picture single(std::function<shapes::SurfacePtr()> paint, bool halves = false) {
@@ -148,11 +185,7 @@ struct Renderer2D::Impl {
         if (!p.source) return p;
         p.paint = std::move(paint);
         p.exact = exactSizes;
-        for (int w = p.source->w, h = p.source->h;; w /= 2, h /= 2) {
-            p.sizes.emplace_back(w, h);
-            if (!halves || w < 16 || h < 16) break;  // as shapes::halve stops
-        }
-        p.levels.resize(p.sizes.size());
+        setLevels(p, p.source->w, p.source->h, halves);
         return p;
     }
 
@@ -192,22 +225,24 @@ struct Renderer2D::Impl {
     }
 
     // The copy of `p` at exactly w x h pixels, made once the size holds for two frames, or
-    // at once for the first size a picture is drawn at (a scene's first frame shows it at
-    // rest); null while it does not (then the caller scales a level).
+    // at once for every size drawn in the frame the picture comes into view (a scene's
+    // first frame shows it at rest); null while it does not (then the caller scales a level).
     const Texture* sizedCopy(const Picture& p, int w, int h) {
         if (!p.exact) return nullptr;
+        bool appearing = p.comingIntoView(frame);
         if (w == p.sourceW() && h == p.sourceH()) return level(p, 0);
         SizedTextureCache::Key key{p.id, w, h};
         const Texture* found = nullptr;
-        bool firstSize = !p.drawn;
-        p.drawn = true;
-        switch (sized.lookup(key, frame, found, firstSize)) {
+        switch (sized.lookup(key, frame, found, appearing)) {
             case SizedTextureCache::Lookup::Hit: return found;
             case SizedTextureCache::Lookup::Pending: return nullptr;
             case SizedTextureCache::Lookup::Make: break;
         }
-        SDL_Surface* source = sourceOf(p);
-        shapes::SurfacePtr s = source ? shapes::resized(source, w, h) : nullptr;
+        shapes::SurfacePtr s = p.paintAt ? p.paintAt(w, h) : nullptr;
+        if (!s) {
+            SDL_Surface* source = sourceOf(p);
+            s = source ? shapes::resized(source, w, h) : nullptr;
+        }
         const Texture& t = sized.insert(key, s ? upload(s.get()) : Texture{}, frame);
         return t ? &t : nullptr;
     }
@@ -228,10 +263,14 @@ struct Renderer2D::Impl {
 
     Picture build(const Sprite::Definition& d) {
         switch (d.kind) {
-            case SpriteKind::Rect: return withLevels([] { return shapes::solid(8, 8); });
-            case SpriteKind::Circle: return withLevels([] { return shapes::circle(kShapeSize); });
+            case SpriteKind::Rect: return shape(8, 8, [] { return shapes::solid(8, 8); }, shapes::solid);
+            case SpriteKind::Circle: return circleShape();
             case SpriteKind::Ring:  // shared with drawRing, see picture()
-            case SpriteKind::RoundedRect: return withLevels([d] { return roundedPicture(d); });
+            case SpriteKind::RoundedRect:
+            {
+                RoundedLevel l = roundedLevel(d);
+                return shape(l.w, l.h, [d] { return roundedPicture(d); }, [d](int w, int h) { return roundedAt(d, w, h); });
+            }
             case SpriteKind::Emoji: return withLevels([text = d.source] { return emojiPicture(text); });
             case SpriteKind::File: return withLevels([path = d.source] { return filePicture(path); });
             case SpriteKind::None: break;
@@ -239,11 +278,37 @@ struct Renderer2D::Impl {
         return {};
     }
 
-    static shapes::SurfacePtr roundedPicture(const Sprite::Definition& d) {
+    // The margin of a shape's largest level (1 px of kShapeSize) at `size` pixels.
+    static float marginAt(int size) { return float(size) / float(kShapeSize); }
+
+    Picture circleShape() {
+        return shape(kShapeSize, kShapeSize, [] { return shapes::circle(kShapeSize); },
+                     [](int w, int h) { return w == h ? shapes::circle(w, marginAt(w)) : nullptr; });
+    }
+
+    // The largest level's size and corner radius in pixels.
+    struct RoundedLevel {
+        int w, h;
+        float radius;
+    };
+    static RoundedLevel roundedLevel(const Sprite::Definition& d) {
         float w = std::fabs(d.size.x), h = std::fabs(d.size.y);
         float scale = float(kShapeSize) / std::max({w, h, 1e-6f});
-        int pw = std::max(8, int(std::lround(w * scale))), ph = std::max(8, int(std::lround(h * scale)));
-        return shapes::roundedRect(pw, ph, d.radius * scale);
+        return {std::max(8, int(std::lround(w * scale))), std::max(8, int(std::lround(h * scale))), d.radius * scale};
+    }
+
+    static shapes::SurfacePtr roundedPicture(const Sprite::Definition& d) {
+        RoundedLevel l = roundedLevel(d);
+        return shapes::roundedRect(l.w, l.h, l.radius);
+    }
+
+    // Painted at w x h when that keeps the picture's proportions to within a pixel;
+    // otherwise the stretched corners come from resizing the largest level.
+    static shapes::SurfacePtr roundedAt(const Sprite::Definition& d, int w, int h) {
+        RoundedLevel l = roundedLevel(d);
+        float kx = float(w) / float(l.w), ky = float(h) / float(l.h);
+        if (std::fabs(kx - ky) * float(std::max(l.w, l.h)) > 1.0f) return nullptr;
+        return shapes::roundedRect(w, h, l.radius * std::min(kx, ky));
     }
 
     static shapes::SurfacePtr emojiPicture(const std::string& text) {
@@ -275,15 +340,18 @@ struct Renderer2D::Impl {
     }
 
     const Picture& circlePicture() {
-        if (circle.id == 0) circle = withLevels([] { return shapes::circle(kShapeSize); });
+        if (circle.id == 0) circle = circleShape();
         return hold(circle);
     }
 
     const Picture& ringPicture(float fraction) {
         int q = int(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 64));
         auto it = rings.find(q);
-        if (it == rings.end())
-            it = rings.emplace(q, withLevels([q] { return shapes::ring(kShapeSize, float(q) / 64); })).first;
+        if (it == rings.end()) {
+            auto large = [q] { return shapes::ring(kShapeSize, float(q) / 64); };
+            auto atSize = [q](int w, int h) { return w == h ? shapes::ring(w, float(q) / 64, marginAt(w)) : nullptr; };
+            it = rings.emplace(q, shape(kShapeSize, kShapeSize, large, atSize)).first;
+        }
         return hold(it->second);
     }
 
@@ -338,6 +406,30 @@ struct Renderer2D::Impl {
 
     SDL_FRect sdlRect(Rect r) const { return {r.x, self.view_.y - (r.y + r.h), r.w, r.h}; }
 
+    // SDL's software clear writes with streaming stores that bypass the cache, so every
+    // blend of the frame would then read the frame back from memory; plain stores leave it
+    // cached.
+    void settleClear() {
+        SDL_Surface* s = owedSurface;
+        if (!s) return;
+        owedSurface = nullptr;
+        SDL_RenderFlush(self.sdl_);
+        Uint32 px = SDL_MapRGBA(s->format, byte(owedColour.r), byte(owedColour.g), byte(owedColour.b), 255);
+        auto* pixels = static_cast<std::uint8_t*>(s->pixels);
+        for (int y = 0; y < s->h; ++y)
+            std::fill_n(reinterpret_cast<Uint32*>(pixels + std::ptrdiff_t(y) * s->pitch), s->w, px);
+    }
+
+    // An opaque draw over the whole view owes nothing to the clear before it.
+    void settleClearBefore(const SDL_FRect& dst, bool opaque) {
+        if (!owedSurface) return;
+        bool covers = opaque && !offscreen && clips.empty() && dst.x <= 0 && dst.y <= 0 &&
+                      dst.x + dst.w >= self.view_.x && dst.y + dst.h >= self.view_.y &&
+                      float(owedSurface->w) <= self.view_.x && float(owedSurface->h) <= self.view_.y;
+        if (covers) owedSurface = nullptr;
+        else settleClear();
+    }
+
     void copy(const Texture& t, const SDL_Rect* src, const QuadDraw& q) {
         if (!t) return;
         SDL_Texture* tex = t.sdl();
@@ -354,6 +446,7 @@ struct Renderer2D::Impl {
         w = dst.w, h = dst.h;
         SDL_FPoint center{q.pivot.x * w, (1 - q.pivot.y) * h};
         int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        settleClearBefore(dst, !src && t.opaque() && c.a == 255 && q.rotation == 0 && flip == 0);
         if (q.rotation == 0 && flip == 0) {
             SDL_RenderCopyF(self.sdl_, tex, src, &dst);
             return;
@@ -397,6 +490,7 @@ struct Renderer2D::Impl {
     }
 
     void drawGeometry() {
+        settleClear();
         drawBlend(false);
         SDL_RenderGeometry(self.sdl_, nullptr, vertices.data(), int(vertices.size()),
                            indices.empty() ? nullptr : indices.data(), int(indices.size()));
@@ -514,11 +608,23 @@ struct Renderer2D::Impl {
         return composite;
     }
 
-    bool readTarget(Texture& t, std::vector<std::uint32_t>& out) {
-        out.resize(std::size_t(t.width()) * std::size_t(t.height()));
+    bool readTarget(Texture& t, std::vector<std::uint32_t>& out, const SDL_Rect* area = nullptr) {
+        int w = area ? area->w : t.width(), h = area ? area->h : t.height();
+        out.resize(std::size_t(w) * std::size_t(h));
         SDL_SetRenderTarget(self.sdl_, t.sdl());
-        int ok = SDL_RenderReadPixels(self.sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), t.width() * 4);
+        int ok = SDL_RenderReadPixels(self.sdl_, area, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
         return ok == 0;
+    }
+
+    // `area` in target pixels (top-left origin), rounded out to whole pixels and kept
+    // within the view; the whole view when it is empty.
+    SDL_Rect targetArea(Rect area) const {
+        int vw = int(self.view_.x), vh = int(self.view_.y);
+        if (area.w <= 0 || area.h <= 0) return {0, 0, vw, vh};
+        int x0 = std::clamp(int(std::floor(area.x)), 0, vw), x1 = std::clamp(int(std::ceil(area.x + area.w)), 0, vw);
+        int t = std::clamp(int(std::floor(self.view_.y - (area.y + area.h))), 0, vh);
+        int b = std::clamp(int(std::ceil(self.view_.y - area.y)), 0, vh);
+        return {x0, t, x1 - x0, b - t};
     }
 };
 
@@ -547,9 +653,10 @@ void Renderer2D::drawTexture(const Texture& tex, const QuadDraw& q) { impl_->cop
 void Renderer2D::fillRect(Rect rect, Color color) {
     if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
     SDL_Color c = sdlColor(color);
+    SDL_FRect r = impl_->sdlRect(rect);
+    impl_->settleClearBefore(r, c.a == 255);
     impl_->drawBlend(c.a == 255);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    SDL_FRect r = impl_->sdlRect(rect);
     SDL_RenderFillRectF(sdl_, &r);
 }
 
@@ -665,7 +772,15 @@ void Renderer2D::drawText(const TextLayout& layout, Vec2 topLeft, Color color) {
         }
 }
 
+void Renderer2D::beginFrameOn(SDL_Surface* surface, Color background) {
+    impl_->owedSurface = surface;
+    impl_->owedColour = background;
+}
+
+void Renderer2D::settleClear() { impl_->settleClear(); }
+
 void Renderer2D::clear(Color color) {
+    impl_->owedSurface = nullptr;  // this clear replaces one still owed
     SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
@@ -681,12 +796,19 @@ void Renderer2D::endFrame() {
         std::erase_if(bucket, [&](const auto& e) { return impl_->frame - e.second.lastUsed > kTextKeepFrames; });
 }
 
-void Renderer2D::beginOffscreen(int slot, Color clearColor) {
+void Renderer2D::beginOffscreen(int slot, Color clearColor, Rect area) {
     Texture& t = impl_->target(slot);
     if (!t) return;
     SDL_SetRenderTarget(sdl_, t.sdl());
     impl_->offscreen = true;
-    clear(clearColor);
+    // A clear ignores the clip rectangle: the area is filled unblended instead.
+    SDL_Rect r = impl_->targetArea(area);
+    if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};  // out of the view: nothing shows
+    SDL_RenderSetClipRect(sdl_, &r);
+    SDL_Color c = sdlColor(clearColor);
+    impl_->drawBlend(true);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_, &r);
 }
 
 void Renderer2D::endOffscreen() {
@@ -695,12 +817,18 @@ void Renderer2D::endOffscreen() {
     impl_->applyClip();
 }
 
-void Renderer2D::compositeMasked(int contentSlot, int maskSlot, bool inverse) {
+void Renderer2D::compositeMasked(int contentSlot, int maskSlot, bool inverse, Rect area) {
     Texture& content = impl_->target(contentSlot);
     Texture& mask = impl_->target(maskSlot);
     Texture& out = impl_->compositeTexture();
     if (!content || !mask || !out) return;
-    bool ok = impl_->readTarget(content, impl_->contentPixels) && impl_->readTarget(mask, impl_->maskPixels);
+    SDL_Rect box = impl_->targetArea(area);
+    if (box.w <= 0 || box.h <= 0) {
+        endOffscreen();
+        return;
+    }
+    bool ok = impl_->readTarget(content, impl_->contentPixels, &box) && impl_->readTarget(mask, impl_->maskPixels, &box);
+    SDL_RenderSetClipRect(sdl_, nullptr);
     endOffscreen();
     if (!ok) return;
     // Content was drawn over transparent black, so its colour is premultiplied: scale the
@@ -719,10 +847,11 @@ void Renderer2D::compositeMasked(int contentSlot, int maskSlot, bool inverse) {
         auto straight = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, c * 255 / a); };
         px[i] = (na << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
     }
-    SDL_UpdateTexture(out.sdl(), nullptr, px.data(), out.width() * 4);
+    impl_->settleClear();
+    SDL_UpdateTexture(out.sdl(), &box, px.data(), box.w * 4);
     SDL_SetTextureColorMod(out.sdl(), 255, 255, 255);
     SDL_SetTextureAlphaMod(out.sdl(), 255);
-    SDL_RenderCopy(sdl_, out.sdl(), nullptr, nullptr);
+    SDL_RenderCopy(sdl_, out.sdl(), &box, &box);
 }
 
 }  // namespace eng

@@ -8,9 +8,11 @@
 // Shapes are drawn from white, anti-aliased textures made at a good resolution (each
 // half-size level when first needed) and scaled and tinted when drawn. On the software
 // renderer, whose scaled blended copies are slow, a picture gets a copy at the exact pixel
-// size it is drawn at: its first size at once, later sizes once they hold for two frames
-// (kept within a budget); plain text is pre-coloured in its tint; so a steady frame still
-// creates no texture once its second frame is drawn. Opaque fills and pictures drawn at
+// size it is drawn at: every size it is drawn at in the frame it comes into view at once,
+// later sizes once they hold for two frames (kept within a budget, SizedTextureCache);
+// shapes are painted at that size rather than resized from their large level; plain text
+// is pre-coloured in its tint; so a steady frame still creates no texture once its second
+// frame is drawn. Opaque fills and pictures drawn at
 // full alpha skip blending, and static lines (drawStaticPolyline) are kept as pictures.
 #pragma once
 
@@ -27,6 +29,7 @@
 #include "engine/render/text/TextLayout.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -89,6 +92,12 @@ public:
 
     // Clears the current target.
     void clear(Color color);
+    // Starts a frame on `surface`, the software renderer's own target: the view is cleared
+    // to `background` just before the first draw, unless that draw covers the whole view
+    // opaquely (a backdrop picture), which leaves nothing of the clear to see.
+    void beginFrameOn(SDL_Surface* surface, Color background);
+    // Carries out a clear still owed (before the frame is read or presented).
+    void settleClear();
     // Marks the end of a frame: text pictures unused for a few seconds of frames are
     // released, so changing texts (counters, timers) do not pile up.
     void endFrame();
@@ -99,12 +108,14 @@ public:
     const Texture& textureOf(const Sprite& sprite);
 
     // Off-screen drawing (used by sprite masks): a view-sized render target that stays
-    // alive for reuse. `slot` picks one of a few targets.
-    void beginOffscreen(int slot, Color clearColor);
+    // alive for reuse. `slot` picks one of a few targets. Only `area` (view pixels; the
+    // whole view when empty) is cleared and drawn in.
+    void beginOffscreen(int slot, Color clearColor, Rect area = {});
     void endOffscreen();
     // Keeps only what lies where the mask slot is opaque (or, `inverse`, transparent) in
-    // the content slot, then draws the content over the current target.
-    void compositeMasked(int contentSlot, int maskSlot, bool inverse);
+    // the content slot, then draws the content over the current target. Only `area` is
+    // composited (the whole view when empty): outside it the result must be transparent.
+    void compositeMasked(int contentSlot, int maskSlot, bool inverse, Rect area = {});
 
 private:
     struct Impl;

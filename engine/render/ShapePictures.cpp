@@ -79,7 +79,8 @@ Premultiplied premultiply(std::uint32_t p) {
 
 std::uint32_t straight(const Premultiplied& c) {
     if (c[0] <= 0.5f) return 0;
-    auto ch = [&](float v) { return std::uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+    // lround's rounding (the values are never negative), without its call.
+    auto ch = [&](float v) { return std::min<std::uint32_t>(255, std::uint32_t(double(std::max(v, 0.0f)) + 0.5)); };
     return (ch(c[0]) << 24) | (ch(c[1] / c[0]) << 16) | (ch(c[2] / c[0]) << 8) | ch(c[3] / c[0]);
 }
 }  // namespace
@@ -106,13 +107,13 @@ bool opaque(const SDL_Surface* s) {
     return true;
 }
 
-SurfacePtr circle(int size) {
-    float c = float(size) * 0.5f, r = c - 1.0f;
+SurfacePtr circle(int size, float marginPx) {
+    float c = float(size) * 0.5f, r = c - marginPx;
     return paint(size, size, [&](float x, float y) { return length(x - c, y - c) - r; });
 }
 
-SurfacePtr ring(int size, float thicknessFraction) {
-    float c = float(size) * 0.5f, r = c - 1.0f, inner = r * (1.0f - thicknessFraction);
+SurfacePtr ring(int size, float thicknessFraction, float marginPx) {
+    float c = float(size) * 0.5f, r = c - marginPx, inner = r * (1.0f - thicknessFraction);
     return paint(size, size, [&](float x, float y) {
         float d = length(x - c, y - c);
         return std::max(d - r, inner - d);
@@ -185,16 +186,19 @@ SurfacePtr resized(SDL_Surface* src, int w, int h) {
     }
     SurfacePtr s = blank(w, h);
     if (!s) return s;
+    // Then columns, a whole output row at a time (each pixel sums its taps in the same
+    // order as one at a time would, so the result is the same, only sooner).
+    std::vector<Premultiplied> sums(static_cast<std::size_t>(w), Premultiplied{});
     for (int y = 0; y < h; ++y) {
-        std::uint32_t* out = row(s.get(), y);
-        for (int x = 0; x < w; ++x) {
-            Premultiplied sum{};
-            for (int k = ys.first[std::size_t(y)]; k < ys.first[std::size_t(y) + 1]; ++k) {
-                const Premultiplied& p = rows[std::size_t(ys.index[std::size_t(k)]) * std::size_t(w) + std::size_t(x)];
-                for (int c = 0; c < 4; ++c) sum[std::size_t(c)] += p[std::size_t(c)] * ys.weight[std::size_t(k)];
-            }
-            out[x] = straight(sum);
+        std::fill(sums.begin(), sums.end(), Premultiplied{});
+        for (int k = ys.first[std::size_t(y)]; k < ys.first[std::size_t(y) + 1]; ++k) {
+            const Premultiplied* from = &rows[std::size_t(ys.index[std::size_t(k)]) * std::size_t(w)];
+            float weight = ys.weight[std::size_t(k)];
+            for (std::size_t x = 0; x < std::size_t(w); ++x)
+                for (std::size_t c = 0; c < 4; ++c) sums[x][c] += from[x][c] * weight;
         }
+        std::uint32_t* out = row(s.get(), y);
+        for (int x = 0; x < w; ++x) out[x] = straight(sums[std::size_t(x)]);
     }
     return s;
 }

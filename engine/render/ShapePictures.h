@@ -18,8 +18,11 @@ SurfacePtr blank(int w, int h);  // ARGB8888, transparent
 // Whether every pixel of `s` is fully opaque (a format without alpha always is).
 bool opaque(const SDL_Surface* s);
 SurfacePtr solid(int w, int h);  // opaque white
-SurfacePtr circle(int size);
-SurfacePtr ring(int size, float thicknessFraction);  // band width / radius
+// `marginPx` is the gap between the shape and the picture's border: a picture painted
+// at the size it is shown keeps the margin of its large level scaled down, so it covers
+// what the large level resized would.
+SurfacePtr circle(int size, float marginPx = 1);
+SurfacePtr ring(int size, float thicknessFraction, float marginPx = 1);  // band width / radius
 SurfacePtr roundedRect(int w, int h, float radiusPx);
 // A copy at half the width and height (box filter on premultiplied colour), or null when
 // the surface is already small.

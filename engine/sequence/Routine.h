@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -111,14 +112,24 @@ struct EndOfFrame {
 };
 
 // Waits until the condition holds; it is checked once per frame from the next frame on.
+// The condition may capture only pointers and plain values (`[this]`, `[&flag]`, `[n]`):
+// g++ 12 destroys a co_await's temporaries a second time when the routine is destroyed
+// while it waits, so a capture that owns something (a shared_ptr, a string) would be
+// freed twice. Keep owned state in the routine's own variables and capture those by
+// reference.
+template <class Condition>
 struct WaitUntil {
-    std::function<bool()> condition;
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "WaitUntil: capture only pointers and plain values (see above)");
+    Condition condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {
         h.promise().wait = WaitKind::Until;
-        h.promise().condition = std::move(condition);
+        h.promise().condition = condition;
     }
     void await_resume() const noexcept {}
 };
+template <class Condition>
+WaitUntil(Condition) -> WaitUntil<Condition>;
 
 }  // namespace eng

@@ -21,10 +21,9 @@ eng::Vec2 readPoint(eng::FieldReader& r) {
 std::vector<eng::Vec2> readPoints(eng::FieldReader& r, std::string_view key, std::size_t min, std::size_t max) {
     require(r, key);
     std::vector<eng::Vec2> out;
-    std::size_t n = r.objectList(key, min, max);
-    for (std::size_t i = 0; i < n && r.ok(); ++i) {
-        auto item = r.item(key, i);
+    for (eng::FieldReader item : r.objects(key, min, max)) {
         out.push_back(readPoint(item));
+        if (!r.ok()) break;
     }
     return out;
 }

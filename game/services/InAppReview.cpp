@@ -39,9 +39,7 @@ eng::Routine InAppReview::RequestReview() {
     reviewManager->requestReviewFlow([request](std::optional<eng::sdk::ReviewError> e, eng::sdk::ReviewInfo info) {
         *request = {true, std::move(e), info};
     });
-    // Frame by frame rather than WaitUntil: g++ 12 frees a condition's captures twice
-    // when the routine is destroyed while it waits (the object going mid-request).
-    while (!request->done) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[&request] { return request->done; }};
     if (request->error) {
         eng::log::warn("InAppReview: the review request failed (" + request->error->message + "); opening the store page");
         openStorePage();
@@ -53,7 +51,7 @@ eng::Routine InAppReview::RequestReview() {
         launch->done = true;
         launch->error = std::move(e);
     });
-    while (!launch->done) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[&launch] { return launch->done; }};
     playReviewInfo.reset();
     if (launch->error) {
         eng::log::warn("InAppReview: the review prompt failed (" + launch->error->message + "); opening the store page");

@@ -29,10 +29,9 @@ void readHomeScreen(eng::FieldReader& r, HomeScreenLayout& out) {
     out.icons = readEmoji(r, "icons", HomeScreenLayout::kMinIcons);
     r.number("iconSize", out.iconSize, 40, 300);
     require(r, "folders");
-    std::size_t n = r.objectList("folders", HomeScreenLayout::kFolders, HomeScreenLayout::kFolders);
-    for (std::size_t i = 0; i < n && r.ok(); ++i) {
-        auto f = r.item("folders", i);
+    for (eng::FieldReader f : r.objects("folders", HomeScreenLayout::kFolders, HomeScreenLayout::kFolders)) {
         out.folders.push_back(readFolder(f));
+        if (!r.ok()) break;
     }
 }
 

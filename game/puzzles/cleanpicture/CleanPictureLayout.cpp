@@ -23,18 +23,16 @@ void readPictures(eng::FieldReader& r, CleanPictureLayout& out) {
     r.number("pictureSize", out.pictureSize, 200, 1000);
     require(r, "pictures");
     const float half = out.pictureSize / 2;
-    std::size_t n = r.objectList("pictures", CleanPictureLayout::kMinPictures, 64);
-    for (std::size_t i = 0; i < n && r.ok(); ++i) {
-        auto p = r.item("pictures", i);
+    for (eng::FieldReader p : r.objects("pictures", CleanPictureLayout::kMinPictures, 64)) {
+        if (!r.ok()) break;
         p.onlyKeys({"emoji", "spots"});
         require(p, "emoji");
         require(p, "spots");
         CleanPictureLayout::Picture pic;
         p.text("emoji", pic.emoji, false);
-        std::size_t spots = p.objectList("spots", CleanPictureLayout::kMinSpots, 200);
-        for (std::size_t k = 0; k < spots && p.ok(); ++k) {
-            auto s = p.item("spots", k);
+        for (eng::FieldReader s : p.objects("spots", CleanPictureLayout::kMinSpots, 200)) {
             pic.spots.push_back(readSpot(s, half));
+            if (!p.ok()) break;
         }
         out.pictures.push_back(std::move(pic));
     }

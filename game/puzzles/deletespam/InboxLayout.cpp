@@ -9,9 +9,8 @@ namespace {
 std::vector<InboxLayout::Mail> readMails(eng::FieldReader& r, const char* key, std::size_t min) {
     require(r, key);
     std::vector<InboxLayout::Mail> out;
-    std::size_t n = r.objectList(key, min, 100);
-    for (std::size_t i = 0; i < n && r.ok(); ++i) {
-        auto m = r.item(key, i);
+    for (eng::FieldReader m : r.objects(key, min, 100)) {
+        if (!r.ok()) break;
         m.onlyKeys({"sender", "subject", "icon"});
         InboxLayout::Mail mail;
         for (auto [k, field] : {std::pair{"sender", &mail.sender}, std::pair{"subject", &mail.subject},

@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(SceneTest, AdditiveLoadCompletesAtTheEndOfTheFrameThenCallsBack) {
+    frame();
     auto op = world().scenes().loadSceneAsync("Gameplay");
     ASSERT_TRUE(op);
     bool called = false;
@@ -115,7 +116,30 @@ TEST_F(SceneTest, ReloadGivesAFreshScene) {
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(SceneTest, LoadAskedBeforeTheFirstFrameIsLiveDuringThatFrame) {
+    struct Counter : Component {
+        int* starts;
+        int* updates;
+        Counter(int* s, int* u) : starts(s), updates(u) {}
+        void start() override { ++*starts; }
+        void update() override { ++*updates; }
+    };
+    int starts = 0, updates = 0;
+    world().scenes().registerScene("Title", [&](World& w, Scene&) {
+        w.createObject("title").addComponent<Counter>(&starts, &updates);
+    });
+    auto op = world().scenes().loadSceneAsync("Title");
+    AsyncOperationPtr chained;
+    op->onCompleted([&](AsyncOperation&) { chained = world().scenes().loadSceneAsync("Gameplay"); });
+    frame();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(updates, 1);  // updated, hence drawn, in the very first frame
+    ASSERT_TRUE(chained);
+    EXPECT_TRUE(chained->isDone());  // asked for during the frame: done at its end
+}
+
 TEST_F(SceneTest, LoadAskedDuringEndOfFrameCompletesAtTheNextFrame) {
+    frame();  // past the first frame, whose start carries out the loads asked for before it
     auto op = world().scenes().loadSceneAsync("Managers");
     AsyncOperationPtr second;
     op->onCompleted([&](AsyncOperation&) { second = world().scenes().loadSceneAsync("Gameplay"); });

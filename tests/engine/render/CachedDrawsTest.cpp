@@ -9,6 +9,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShapePictures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/TestWorld.h"
 
@@ -124,6 +125,76 @@ TEST_F(CachedDrawsTest, TranslucentDrawsStillBlendAfterOpaqueOnes) {
         EXPECT_NEAR(got.r, p.want.r, 0.02f) << p.x << "," << p.y;
         EXPECT_NEAR(got.g, p.want.g, 0.02f) << p.x << "," << p.y;
         EXPECT_NEAR(got.b, p.want.b, 0.02f) << p.x << "," << p.y;
+    }
+    system_->removeLayer(layer);
+}
+
+// The clear before a frame is left out only under a draw that repaints the whole view
+// opaquely; after every other first draw the background shows, never the last frame.
+TEST_F(CachedDrawsTest, ClearIsLeftOutOnlyUnderAnOpaqueDrawOverTheWholeView) {
+    struct Case {
+        const char* name;
+        Rect fill;
+        Color color;
+        bool clipped;
+        Color want;  // at the probe, (5, 5)
+    };
+    const Color bg = Color::rgb(0x202020), red{1, 0, 0, 1};
+    const Case cases[] = {
+        {"whole view, opaque", {0, 0, 540, 960}, red, false, red},
+        {"all but a strip", {10, 0, 530, 960}, red, false, bg},
+        {"whole view, clipped", {0, 0, 540, 960}, red, true, bg},
+        {"whole view, translucent", {0, 0, 540, 960}, Color{0, 0, 1, 0.5f}, false, Color::lerp(bg, {0, 0, 1, 1}, 0.5f)},
+    };
+    struct Fill : ScreenLayer {
+        const Case* c = nullptr;
+        void draw(Renderer2D& r) override {
+            if (c->clipped) r.pushClip({100, 100, 300, 300});
+            r.fillRect(c->fill, c->color);
+            if (c->clipped) r.popClip();
+        }
+    } layer;
+    system_->addLayer(layer);
+    for (const Case& c : cases) {
+        layer.c = &cases[0];
+        frame();  // the view all red before each case
+        layer.c = &c;
+        frame();
+        Color got = display_->pixelAt(5, 5);
+        EXPECT_NEAR(got.r, c.want.r, 0.02f) << c.name;
+        EXPECT_NEAR(got.g, c.want.g, 0.02f) << c.name;
+        EXPECT_NEAR(got.b, c.want.b, 0.02f) << c.name;
+    }
+    system_->removeLayer(layer);
+}
+
+// Circles drawn at two sizes in the frame they come into view, white over black: each is
+// painted at its own size (the picture a circle of that diameter has), not shrunk from the
+// large picture, whose edge pixels round differently.
+TEST_F(CachedDrawsTest, ShapeDrawnAtTwoSizesIsPaintedAtEach) {
+    struct Circles : ScreenLayer {
+        void draw(Renderer2D& r) override {
+            r.fillRect({0, 0, 540, 960}, Color::black());
+            r.fillCircle({135, 480}, 20, Color::white());
+            r.fillCircle({405, 480}, 61, Color::white());
+        }
+    } layer;
+    system_->addLayer(layer);
+    frame();
+    struct Drawn {
+        int left, top, diameter;
+    };
+    for (Drawn d : {Drawn{115, 460, 40}, Drawn{344, 419, 122}}) {
+        auto want = shapes::circle(d.diameter, float(d.diameter) / 512);
+        int mismatches = 0;
+        for (int y = 0; y < d.diameter; ++y)
+            for (int x = 0; x < d.diameter; ++x) {
+                auto alpha = int(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(want->pixels) +
+                                                                          y * want->pitch)[x] >> 24);
+                int got = int(std::lround(display_->pixelAt(d.left + x, 959 - (d.top + y)).r * 255));
+                if (std::abs(got - alpha) > 1) ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0) << "the circle " << d.diameter << " px across";
     }
     system_->removeLayer(layer);
 }

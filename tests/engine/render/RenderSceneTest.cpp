@@ -147,6 +147,18 @@ TEST_F(RenderSceneTest, MaskShowsItsRenderersOnlyInsideAndHidesThemOutside) {
     EXPECT_TRUE(near(at({1.5f, 0}), kBlue));  // not interacting: untouched by masks
 }
 
+TEST_F(RenderSceneTest, TurnedMaskShowsItsRenderersAlongItsTurnedShape) {
+    auto& r = sprite(Sprite::rect({4, 4}), {0, 0}, kRed, 5);
+    r.maskInteraction = MaskInteraction::VisibleInsideMask;
+    auto& m = make("mask");
+    m.transform().setEulerAngles({0, 0, 90});  // a bar 3 units long, standing up
+    m.addComponent<SpriteMask>(Sprite::rect({3, 0.4f}));
+    frame();
+    EXPECT_TRUE(near(at({0, 1.3f}), kRed));
+    EXPECT_TRUE(near(at({0, -1.3f}), kRed));
+    EXPECT_TRUE(near(at({1.3f, 0}), Color::rgb(0x202020)));
+}
+
 TEST_F(RenderSceneTest, MaskOutsideItsSortingRangeLeavesRenderersAlone) {
     auto& r = sprite(Sprite::rect({4, 2}), {0, 2}, kRed, 5);
     r.maskInteraction = MaskInteraction::VisibleOutsideMask;
@@ -348,6 +360,25 @@ TEST_F(RenderSceneTest, UnreadablePictureFileIsReportedAndDrawsNothing) {
 }  // namespace
 
 namespace {
+
+// A launch: the first scene is asked for before any frame, as the app does at start-up.
+class FirstFrameTest : public testing_world::TestWorld {};
+
+TEST_F(FirstFrameTest, FirstPresentedFrameShowsTheFirstScene) {
+    auto display = Display::open();
+    ASSERT_TRUE(display);
+    auto& system = world().addSystem<RenderSystem>(*display);
+    world().scenes().registerScene("Title", [](World& w, Scene&) {
+        auto& cam = w.createObject("Camera");
+        cam.setTag("MainCamera");
+        cam.addComponent<Camera>().backgroundColor = Color::rgb(0x202020);
+        w.createObject("card").addComponent<SpriteRenderer>(Sprite::rect({2, 2})).color = kRed;
+    });
+    world().scenes().loadSceneAsync("Title");
+    frame();
+    EXPECT_EQ(system.framesDrawn(), 1u);
+    EXPECT_TRUE(near(display->pixelAt(270, 480), kRed));
+}
 
 class BoxSceneTest : public RenderSceneTest {};
 

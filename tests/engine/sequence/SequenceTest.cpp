@@ -1,6 +1,7 @@
 // Timed sequences on the virtual clock: exact resume frames, time scale, stopping rules.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "tests/support/TestWorld.h"
@@ -32,6 +33,11 @@ public:
     }
     Routine untilFlag() {
         co_await WaitUntil{[this] { return flag; }};
+        mark();
+    }
+    // Holds a shared resource in its own frame while it waits on a condition over it.
+    Routine holdWhileWaiting(std::shared_ptr<int> held) {
+        co_await WaitUntil{[&held] { return *held == 1; }};
         mark();
     }
     Routine nested() {
@@ -95,6 +101,19 @@ TEST_F(SequenceTest, ConditionIsCheckedEachFrame) {
     host->flag = true;
     frame();
     EXPECT_EQ(host->marks.size(), 1u);
+}
+
+// A routine destroyed mid-wait releases what its frame holds exactly once (the sanitizer
+// build catches a second release).
+TEST_F(SequenceTest, RoutineDestroyedWhileWaitingOnAConditionReleasesItsFrameOnce) {
+    auto held = std::make_shared<int>(0);
+    auto& h = make("holder").addComponent<Host>();
+    h.startRoutine(h.holdWhileWaiting(held));
+    frames(3);
+    EXPECT_EQ(held.use_count(), 2);
+    h.gameObject().destroy();
+    frame();
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(SequenceTest, AwaitedRoutineRunsToItsEndFirst) {
