@@ -1,8 +1,8 @@
 #include "game/chat/ConversationCatalogue.h"
 
+#include "engine/data/ContentFile.h"
 #include "engine/platform/AssetFile.h"
 #include "engine/platform/Log.h"
-#include "game/chat/ContentJson.h"
 #include "game/chat/ConversationFile.h"
 #include "game/chat/MessageConfigs.h"
 
@@ -34,25 +34,16 @@ std::string folderOf(const std::string& path) {
 
 std::optional<std::vector<std::string>> ConversationCatalogue::ReadIndex(const std::string& indexPath,
                                                                          std::string& error) {
-    auto text = eng::readAssetFile(indexPath, error);
-    if (!text) return std::nullopt;
-    auto doc = content::parse(*text, indexPath, error);
-    if (!doc) return std::nullopt;
-    eng::FieldReader top(*doc, indexPath);
-    top.onlyKeys({"conversations"});
-    content::require(top, "conversations");
-    std::vector<std::string> names;
-    top.textList("conversations", names);
-    if (top.ok() && names.empty()) top.fail("conversations", "must list at least one conversation");
-    for (std::size_t i = 0; top.ok() && i < names.size(); ++i)
-        if (!plainJsonName(names[i]))
-            top.fail("conversations[" + std::to_string(i) + "]",
-                     "must be a file name in this folder ending in .json (no folders)");
-    if (!top.ok()) {
-        error = top.error();
-        return std::nullopt;
-    }
-    return names;
+    return eng::loadContent<std::vector<std::string>>(indexPath, error, [](eng::FieldReader& top, auto& names) {
+        top.onlyKeys({"conversations"});
+        top.need("conversations");
+        top.textList("conversations", names);
+        if (top.ok() && names.empty()) top.fail("conversations", "must list at least one conversation");
+        for (std::size_t i = 0; top.ok() && i < names.size(); ++i)
+            if (!plainJsonName(names[i]))
+                top.fail("conversations[" + std::to_string(i) + "]",
+                         "must be a file name in this folder ending in .json (no folders)");
+    });
 }
 
 std::optional<ConversationCatalogue> ConversationCatalogue::Load(const std::string& indexPath, std::string& error) {

@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{"BallsTouch", "{\"name\":\"m\",\"balls\":[{\"x\":0,\"y\":0,\"main\":true},{\"x\":0.5,\"y\":0}]," STROKE "}", "balls[1]: touches balls[0]"},
         BadMatch{"BallOnBox", "{" TWO_BALLS "\"boxes\":[{\"x\":1,\"y\":0.7,\"w\":1,\"h\":0.2,\"angle\":30}]," STROKE "}", "balls[1]: lies on an obstacle"},
         BadMatch{"BallInCupWall", "{" TWO_BALLS "\"cups\":[{\"x\":0.5,\"y\":0.5,\"w\":0.8,\"h\":1}]," STROKE "}", "lies on an obstacle"},
-        BadMatch{"BallUnderTitle", "{\"name\":\"m\",\"balls\":[{\"x\":-1,\"y\":4,\"main\":true},{\"x\":1,\"y\":1}]," STROKE "}", "balls[0]: y: must be between"},
+        BadMatch{"BallUnderTitle", "{\"name\":\"m\",\"balls\":[{\"x\":-1,\"y\":4,\"main\":true},{\"x\":1,\"y\":1}]," STROKE "}", "balls[0].y: must be between"},
         BadMatch{"BoxTurnedTooFar", "{" TWO_BALLS "\"boxes\":[{\"x\":0,\"y\":-3,\"w\":1,\"h\":0.2,\"angle\":400}]," STROKE "}", "angle: must be between"},
         BadMatch{"BoxMissingSize", "{" TWO_BALLS "\"boxes\":[{\"x\":0,\"y\":-3}]," STROKE "}", "boxes[0]: needs x, y, w and h"},
         BadMatch{"OnePointStroke", "{" TWO_BALLS "\"stroke\":[[0,0]]}", "stroke: must be a list of 2 to 200"},
