@@ -1,7 +1,6 @@
 #include "game/chat/ConversationCatalogue.h"
 
 #include "engine/data/ContentFile.h"
-#include "engine/platform/AssetFile.h"
 #include "engine/platform/Log.h"
 #include "game/chat/ConversationFile.h"
 #include "game/chat/MessageConfigs.h"
@@ -16,10 +15,9 @@ bool plainJsonName(const std::string& name) {
            name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name[0] != '.';
 }
 
-std::optional<DialogueContainer> loadConversation(const std::string& path, std::string& error) {
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return std::nullopt;
-    auto c = parseConversation(*text, path, error);
+// A conversation that can be opened.
+std::optional<DialogueContainer> openableConversation(const std::string& path, std::string& error) {
+    auto c = loadConversation(path, error);
     if (!c) return std::nullopt;
     if (error = conversationOpenError(*c); !error.empty()) return std::nullopt;
     return c;
@@ -57,7 +55,7 @@ std::optional<ConversationCatalogue> ConversationCatalogue::Load(const std::stri
     out.characters = std::move(*characters);
     for (const auto& name : *names) {
         std::string why;
-        if (auto c = loadConversation(folder + "/" + name, why)) {
+        if (auto c = openableConversation(folder + "/" + name, why)) {
             out.conversations.push_back(std::move(*c));
         } else {
             eng::log::error(why + " (conversation left out)");

@@ -61,19 +61,32 @@ void readList(FieldReader& top, std::string_view key, std::vector<T>& out, F rea
     }
 }
 
+void readConversation(FieldReader& top, DialogueContainer& c) {
+    top.onlyKeys({"NodeLinks", "DialogueNodeData", "ExposedProperties", "CommentBlockData"});
+    for (auto key : {"NodeLinks", "DialogueNodeData", "ExposedProperties"}) top.need(key);
+    readList(top, "NodeLinks", c.NodeLinks, readLink);
+    readList(top, "DialogueNodeData", c.DialogueNodeData, readNode);
+    readList(top, "ExposedProperties", c.ExposedProperties, readProperty);
+    readList(top, "CommentBlockData", c.CommentBlockData, readComment);
+}
+
+// The conversation read from `file`, which it remembers for its messages.
+auto readerFor(const std::string& file) {
+    return [&file](FieldReader& top, DialogueContainer& c) {
+        readConversation(top, c);
+        c.file = file;
+    };
+}
+
 }  // namespace
 
 std::optional<DialogueContainer> parseConversation(std::string_view text, const std::string& file,
                                                    std::string& error) {
-    return eng::parseContent<DialogueContainer>(text, file, error, [&](FieldReader& top, DialogueContainer& c) {
-        top.onlyKeys({"NodeLinks", "DialogueNodeData", "ExposedProperties", "CommentBlockData"});
-        for (auto key : {"NodeLinks", "DialogueNodeData", "ExposedProperties"}) top.need(key);
-        c.file = file;
-        readList(top, "NodeLinks", c.NodeLinks, readLink);
-        readList(top, "DialogueNodeData", c.DialogueNodeData, readNode);
-        readList(top, "ExposedProperties", c.ExposedProperties, readProperty);
-        readList(top, "CommentBlockData", c.CommentBlockData, readComment);
-    });
+    return eng::parseContent<DialogueContainer>(text, file, error, readerFor(file));
+}
+
+std::optional<DialogueContainer> loadConversation(const std::string& path, std::string& error) {
+    return eng::loadContent<DialogueContainer>(path, error, readerFor(path));
 }
 
 std::string conversationOpenError(const DialogueContainer& c) {
