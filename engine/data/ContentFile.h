@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,21 @@ std::optional<Content> parseContent(std::string_view text, const std::string& fi
     if (!top.ok()) {
         error = top.error();
         return std::nullopt;
+    }
+    return out;
+}
+
+// The objects of the list under `key` (absent: none), `min` to `max` of them, each read
+// by read(FieldReader& entry, T& out); the first problem stops the list and fails `r`.
+template <class T, class Read>
+std::vector<T> readObjects(FieldReader& r, std::string_view key, Read read, std::size_t min = 0,
+                           std::size_t max = std::size_t(-1)) {
+    std::vector<T> out;
+    for (FieldReader entry : r.objects(key, min, max)) {
+        T item{};
+        read(entry, item);
+        if (!entry.ok()) break;
+        out.push_back(std::move(item));
     }
     return out;
 }

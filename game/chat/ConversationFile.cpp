@@ -50,24 +50,13 @@ void readComment(FieldReader& r, CommentBlockData& c) {
     readPosition(r, c.Position);
 }
 
-// Reads top[key] into `out`, one `read` per entry.
-template <class T, class F>
-void readList(FieldReader& top, std::string_view key, std::vector<T>& out, F read) {
-    for (FieldReader r : top.objects(key)) {
-        T item;
-        read(r, item);
-        if (!r.ok()) return;
-        out.push_back(std::move(item));
-    }
-}
-
 void readConversation(FieldReader& top, DialogueContainer& c) {
     top.onlyKeys({"NodeLinks", "DialogueNodeData", "ExposedProperties", "CommentBlockData"});
     for (auto key : {"NodeLinks", "DialogueNodeData", "ExposedProperties"}) top.need(key);
-    readList(top, "NodeLinks", c.NodeLinks, readLink);
-    readList(top, "DialogueNodeData", c.DialogueNodeData, readNode);
-    readList(top, "ExposedProperties", c.ExposedProperties, readProperty);
-    readList(top, "CommentBlockData", c.CommentBlockData, readComment);
+    c.NodeLinks = eng::readObjects<NodeLinkData>(top, "NodeLinks", readLink);
+    c.DialogueNodeData = eng::readObjects<DialogueNodeData>(top, "DialogueNodeData", readNode);
+    c.ExposedProperties = eng::readObjects<ExposedProperty>(top, "ExposedProperties", readProperty);
+    c.CommentBlockData = eng::readObjects<CommentBlockData>(top, "CommentBlockData", readComment);
 }
 
 // The conversation read from `file`, which it remembers for its messages.

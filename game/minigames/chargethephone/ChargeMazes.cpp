@@ -28,15 +28,13 @@ eng::Vec2 point(FieldReader& parent, const char* key) {
     return p;
 }
 
-ChargeMaze::Box wall(FieldReader& w) {
-    ChargeMaze::Box b;
+void readWall(FieldReader& w, ChargeMaze::Box& b) {
     w.onlyKeys({"x", "y", "w", "h"});
     if (w.ok() && !(w.has("x") && w.has("y") && w.has("w") && w.has("h"))) w.fail({}, "needs x, y, w and h");
     w.number("x", b.x, -ChargeMaze::kHalfWidth, ChargeMaze::kHalfWidth);
     w.number("y", b.y, -ChargeMaze::kHalfHeight, ChargeMaze::kHalfHeight);
     w.number("w", b.w, 0, 2 * ChargeMaze::kHalfHeight);
     w.number("h", b.h, 0, 2 * ChargeMaze::kHalfHeight);
-    return b;
 }
 
 void readMaze(FieldReader& r, ChargeMaze& m) {
@@ -45,7 +43,7 @@ void readMaze(FieldReader& r, ChargeMaze& m) {
     if (r.ok() && !(r.has("plug") && r.has("socket"))) r.fail({}, "needs \"plug\" and \"socket\"");
     m.plug = point(r, "plug");
     m.socket = point(r, "socket");
-    for (FieldReader w : r.objects("walls")) m.walls.push_back(wall(w));
+    m.walls = eng::readObjects<ChargeMaze::Box>(r, "walls", readWall);
     const char* offScreen = "must lie on the screen (|x| <= 2.8, |y| <= 5)";
     m.solution = readPointList(r, "solution", 2, std::size_t(-1), onScreen, offScreen);
     m.wrong = readPointList(r, "wrong", 2, std::size_t(-1), onScreen, offScreen);
@@ -112,12 +110,7 @@ std::optional<ChargeMazes> ChargeMazes::Load(const std::string& path, std::strin
     return eng::loadContent<ChargeMazes>(path, error, [](FieldReader& top, ChargeMazes& out) {
         top.onlyKeys({"mazes"});
         top.need("mazes");
-        for (FieldReader r : top.objects("mazes", 1)) {
-            ChargeMaze m;
-            readMaze(r, m);
-            if (!r.ok()) return;
-            out.mazes.push_back(std::move(m));
-        }
+        out.mazes = eng::readObjects<ChargeMaze>(top, "mazes", readMaze, 1);
     });
 }
 

@@ -32,19 +32,15 @@ void readCircle(eng::FieldReader& r, float& x, float& y, float& radius, float mi
     r.number("r", radius, minR, maxR);
 }
 
-CleanScreen::Spot readSpot(FieldReader& d) {
-    CleanScreen::Spot spot;
+void readSpot(FieldReader& d, CleanScreen::Spot& spot) {
     d.onlyKeys({"x", "y", "r", "look"});
     readCircle(d, spot.x, spot.y, spot.r, CleanScreen::kMinSpot, CleanScreen::kMaxSpot);
     d.choice("look", spot.look, {{"mud", DirtLook::Mud}, {"jam", DirtLook::Jam}, {"ink", DirtLook::Ink}, {"dust", DirtLook::Dust}});
-    return spot;
 }
 
-CleanScreen::Checkpoint readCheckpoint(FieldReader& c) {
-    CleanScreen::Checkpoint cp;
+void readCheckpoint(FieldReader& c, CleanScreen::Checkpoint& cp) {
     c.onlyKeys({"x", "y", "r"});
     readCircle(c, cp.x, cp.y, cp.r, CleanScreen::kMinCheckpoint, CleanScreen::kMaxCheckpoint);
-    return cp;
 }
 
 void readScreen(FieldReader& r, CleanScreen& s) {
@@ -54,9 +50,9 @@ void readScreen(FieldReader& r, CleanScreen& s) {
              {{"sky", Wallpaper::Sky}, {"sunset", Wallpaper::Sunset}, {"mint", Wallpaper::Mint},
               {"night", Wallpaper::Night}, {"peach", Wallpaper::Peach}});
     r.need("dirt");
-    for (FieldReader d : r.objects("dirt", 1)) s.dirt.push_back(readSpot(d));
+    s.dirt = eng::readObjects<CleanScreen::Spot>(r, "dirt", readSpot, 1);
     r.need("checkpoints");
-    for (FieldReader c : r.objects("checkpoints", 1)) s.checkpoints.push_back(readCheckpoint(c));
+    s.checkpoints = eng::readObjects<CleanScreen::Checkpoint>(r, "checkpoints", readCheckpoint, 1);
     s.wipe = readPointList(r, "wipe", 2, std::size_t(-1), CleanScreen::onScreen, "must lie on the phone's screen");
     if (!r.ok()) return;
     if (std::string e = s.Check(); !e.empty()) r.failCheck(e);
@@ -116,12 +112,7 @@ std::optional<CleanScreens> CleanScreens::Load(const std::string& path, std::str
         for (std::size_t i = 0; top.ok() && i < out.icons.size(); ++i)
             if (out.icons[i].empty()) top.fail("icons[" + std::to_string(i) + "]", "must not be empty");
         top.need("screens");
-        for (FieldReader r : top.objects("screens", 1)) {
-            CleanScreen s;
-            readScreen(r, s);
-            if (!r.ok()) return;
-            out.screens.push_back(std::move(s));
-        }
+        out.screens = eng::readObjects<CleanScreen>(top, "screens", readScreen, 1);
     });
 }
 

@@ -17,18 +17,15 @@ constexpr std::size_t kMaxStrokePoints = 200;
 
 bool onScreen(eng::Vec2 p) { return std::fabs(p.x) <= L::kHalfWidth && std::fabs(p.y) <= L::kHalfHeight; }
 
-L::Ball readBall(FieldReader& r) {
-    L::Ball b{0, 0, false};
+void readBall(FieldReader& r, L::Ball& b) {
     r.onlyKeys({"x", "y", "main"});
     r.number("x", b.x, -L::kHalfWidth + L::kBallRadius, L::kHalfWidth - L::kBallRadius);
     r.number("y", b.y, -L::kHalfHeight + L::kBallRadius, L::kTop);
     r.boolean("main", b.main);
     if (r.ok() && !(r.has("x") && r.has("y"))) r.fail({}, "needs x and y");
-    return b;
 }
 
-L::Box readBox(FieldReader& r) {
-    L::Box b;
+void readBox(FieldReader& r, L::Box& b) {
     r.onlyKeys({"x", "y", "w", "h", "angle"});
     if (r.ok() && !(r.has("x") && r.has("y") && r.has("w") && r.has("h"))) r.fail({}, "needs x, y, w and h");
     r.number("x", b.x, -L::kHalfWidth, L::kHalfWidth);
@@ -36,34 +33,24 @@ L::Box readBox(FieldReader& r) {
     r.number("w", b.w, 0.1f, 2 * L::kHalfWidth);
     r.number("h", b.h, 0.1f, 2 * L::kHalfWidth);
     r.number("angle", b.angle, -180, 180);
-    return b;
 }
 
-L::Cup readCup(FieldReader& r) {
-    L::Cup c;
+void readCup(FieldReader& r, L::Cup& c) {
     r.onlyKeys({"x", "y", "w", "h"});
     if (r.ok() && !(r.has("x") && r.has("y") && r.has("w") && r.has("h"))) r.fail({}, "needs x, y, w and h");
     r.number("x", c.x, -L::kHalfWidth, L::kHalfWidth);
     r.number("y", c.y, -L::kHalfHeight, L::kTop);
     r.number("w", c.w, 2 * L::kBallRadius, 2 * L::kHalfWidth);
     r.number("h", c.h, 0.2f, 2 * L::kHalfHeight);
-    return c;
-}
-
-template <class T>
-std::vector<T> readEach(FieldReader& r, const char* key, std::size_t min, T (*read)(FieldReader&)) {
-    std::vector<T> out;
-    for (FieldReader item : r.objects(key, min)) out.push_back(read(item));
-    return out;
 }
 
 void readLayout(FieldReader& r, MatchLayout& m) {
     r.onlyKeys({"name", "balls", "boxes", "cups", "stroke"});
     r.text("name", m.name, false);
     r.need("balls");
-    m.balls = readEach(r, "balls", 1, readBall);
-    m.boxes = readEach(r, "boxes", 0, readBox);
-    m.cups = readEach(r, "cups", 0, readCup);
+    m.balls = eng::readObjects<L::Ball>(r, "balls", readBall, 1);
+    m.boxes = eng::readObjects<L::Box>(r, "boxes", readBox);
+    m.cups = eng::readObjects<L::Cup>(r, "cups", readCup);
     m.stroke = readPointList(r, "stroke", 2, kMaxStrokePoints, onScreen, "must lie on the screen (|x| <= 2.8, |y| <= 5)");
     if (!r.ok()) return;
     if (std::string e = m.Check(); !e.empty()) r.failCheck(e);
@@ -119,12 +106,7 @@ std::optional<MatchLayouts> MatchLayouts::Load(const std::string& path, std::str
     return eng::loadContent<MatchLayouts>(path, error, [](FieldReader& top, MatchLayouts& out) {
         top.onlyKeys({"layouts"});
         top.need("layouts");
-        for (FieldReader r : top.objects("layouts", 1)) {
-            MatchLayout m;
-            readLayout(r, m);
-            if (!r.ok()) return;
-            out.layouts.push_back(std::move(m));
-        }
+        out.layouts = eng::readObjects<MatchLayout>(top, "layouts", readLayout, 1);
     });
 }
 

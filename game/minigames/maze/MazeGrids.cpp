@@ -43,6 +43,16 @@ std::string checkShape(const MazeGrid& g) {
     return {};
 }
 
+void readMaze(eng::FieldReader& r, MazeGrid& g) {
+    r.onlyKeys({"name", "rows", "swipes"});
+    r.text("name", g.name, false);
+    r.textList("rows", g.rows);
+    r.text("swipes", g.swipes, false);
+    if (r.ok() && !(r.has("rows") && r.has("swipes"))) r.fail({}, "needs \"rows\" and \"swipes\"");
+    if (!r.ok()) return;
+    if (std::string e = g.Check(); !e.empty()) r.failCheck(e);
+}
+
 }  // namespace
 
 std::pair<int, int> MazeGrid::find(char c) const {
@@ -79,17 +89,7 @@ std::optional<MazeGrids> MazeGrids::Load(const std::string& path, std::string& e
     return eng::loadContent<MazeGrids>(path, error, [](eng::FieldReader& top, MazeGrids& out) {
         top.onlyKeys({"mazes"});
         top.need("mazes");
-        for (eng::FieldReader r : top.objects("mazes", 1)) {
-            MazeGrid g;
-            r.onlyKeys({"name", "rows", "swipes"});
-            r.text("name", g.name, false);
-            r.textList("rows", g.rows);
-            r.text("swipes", g.swipes, false);
-            if (r.ok() && !(r.has("rows") && r.has("swipes"))) r.fail({}, "needs \"rows\" and \"swipes\"");
-            if (!r.ok()) return;
-            if (std::string e = g.Check(); !e.empty()) return r.failCheck(e);
-            out.mazes.push_back(std::move(g));
-        }
+        out.mazes = eng::readObjects<MazeGrid>(top, "mazes", readMaze, 1);
     });
 }
 
