@@ -4,13 +4,15 @@
 // load, "file: place: what is wrong".
 //
 // A check after reading fails the reader of the place it is about: `top.fail("mazes", why)`,
-// or `entry.fail({}, why)` on an element reader to name the element itself. A nlohmann
-// exception thrown inside `read` (a get<T>() on a value of another type) becomes a failure
-// of the top level; none leaves these functions.
+// or `entry.failCheck(why)` for a check whose message names its own place under the entry
+// ("mazes[2]: rows[1]: too short"). A nlohmann exception thrown inside `read` (a get<T>()
+// on a value of another type) becomes a failure of the top level; none leaves these
+// functions.
 //     std::optional<Mazes> Mazes::Load(const std::string& path, std::string& error) {
 //         return eng::loadContent<Mazes>(path, error, [](eng::FieldReader& top, Mazes& out) {
 //             top.onlyKeys({"mazes"});
-//             for (eng::FieldReader m : top.objects("mazes", 1)) { ... }
+//             top.need("mazes");
+//             out.mazes = eng::readObjects<Maze>(top, "mazes", readMaze, 1);
 //         });
 //     }
 #pragma once
