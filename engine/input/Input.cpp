@@ -130,7 +130,7 @@ void Input::applyTouch(Kind kind, int id, Vec2 pos, bool fromMouse) {
                 primaryTouch_ = -1;
                 if (kind == Kind::TouchUp) mousePos_ = pos;
                 buttons_[0].held = false;
-                buttons_[0].releasedThisFrame = true;
+                buttons_[0].releasedThisFrame = kind == Kind::TouchUp;  // a cancel is not a click
             }
             break;
         default: break;
@@ -141,6 +141,25 @@ void Input::clear() {
     queue_.clear();
     live_.clear();
     touches_.clear();
+    buttons_ = {};
+    keys_ = {};
+    primaryTouch_ = -1;
+}
+
+void Input::cancelAll() {
+    live_.erase(std::remove_if(live_.begin(), live_.end(), [](const TouchState& t) { return t.began; }),
+                live_.end());
+    for (auto& t : live_) {
+        t.canceled = true;
+        t.endReported = true;
+    }
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Began; }),
+                   touches_.end());
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Canceled;
+        t.deltaPosition = {};
+    }
     buttons_ = {};
     keys_ = {};
     primaryTouch_ = -1;

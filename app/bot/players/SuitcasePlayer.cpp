@@ -27,6 +27,7 @@ public:
         turn.toLose = false;
         shown_.clear();
         next_ = 0;
+        again_ = false;
         if (!set_) {
             std::string error;
             set_ = game::SuitcaseSet::Load(turn.content("minigames/suitcase.json"), error);
@@ -41,13 +42,31 @@ public:
             if (turn.elapsed < kSuitcaseLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("the suitcase items on screen are not three of suitcase.json's, where it puts them");
         }
-        if (next_ >= shown_.size()) return turn.pointer.wait(0.5);
-        const game::SuitcaseSet::Thing& item = set_->items[shown_[next_]];
-        eng::Vec2 slot = set_->slots[next_++];
-        eng::Vec2 from{item.box.x, item.box.y};
-        turn.pointer.drag({turn.screen.toScreen({from.x, from.y, 0}), turn.screen.toScreen({slot.x, slot.y, 0})},
-                          double((slot - from).length()) / kUnitsPerSecond);
-        turn.pointer.wait(kSuitcaseSettleSeconds);
+        for (; next_ < shown_.size(); ++next_) {
+            const game::SuitcaseSet::Thing& item = set_->items[shown_[next_]];
+            eng::Vec2 slot = set_->slots[next_];
+            eng::Vec2 from{item.box.x, item.box.y};
+            if (again_) {
+                // After an interruption an item lies where its drag was cut, or in its slot.
+                auto at = turn.screen.collider(item.name);
+                if (!at) return turn.fail("the suitcase item " + item.name + " is gone from the screen");
+                if ((*at - turn.screen.toScreen({slot.x, slot.y, 0})).length() <= kSamePlacePixels) continue;
+                from = turn.screen.toWorld(*at).xy();
+            }
+            turn.pointer.drag({turn.screen.toScreen({from.x, from.y, 0}), turn.screen.toScreen({slot.x, slot.y, 0})},
+                              double((slot - from).length()) / kUnitsPerSecond);
+            turn.pointer.wait(kSuitcaseSettleSeconds);
+            ++next_;
+            return;
+        }
+        turn.pointer.wait(0.5);
+    }
+
+    // Looks again at every item, from the first: each not in its slot is dragged there.
+    void interrupted(LevelTurn&, bool) override {
+        if (shown_.empty()) return;
+        next_ = 0;
+        again_ = true;
     }
 
 private:
@@ -68,6 +87,7 @@ private:
     std::optional<game::SuitcaseSet> set_;
     std::vector<std::size_t> shown_;
     std::size_t next_ = 0;
+    bool again_ = false;  // items may lie anywhere: look where each is
 };
 
 }  // namespace
