@@ -23,7 +23,7 @@ namespace bench {
 
 namespace {
 
-constexpr int kRounds = 1;
+constexpr int kRounds = 7;
 constexpr int kFrames = 150;  // three seconds of falling, rolling and settling
 constexpr double kStep = 0.02;
 
