@@ -133,14 +133,14 @@ Quat worldRotation(const Transform& t, bool flat) {
 }
 
 // Transform::setEulerAngles on `t`, knowing whether flatAbove(t) holds. A turn about z alone
-// (x and y exactly +0) is Quat{} * axisAngle(z) in Quat::euler, as the two identities multiply
-// out to Quat{} bit for bit.
+// (x and y zero, of either sign) is Quat{} * axisAngle(z) in Quat::euler, as the first two
+// factors multiply out to Quat{} bit for bit.
 void setWorldEuler(Transform& t, bool flat, Vec3 e) {
     if (!t.parent() || !flat) {
         t.setEulerAngles(e);
         return;
     }
-    const bool aboutZ = !std::signbit(e.x) && !std::signbit(e.y) && e.x == 0 && e.y == 0;
+    const bool aboutZ = e.x == 0 && e.y == 0;
     Quat q = aboutZ ? Quat{} * Quat::axisAngle({0, 0, 1}, e.z) : Quat::euler(e);
     t.setLocalRotation(Quat{}.inverse() * q);
 }
