@@ -6,6 +6,7 @@
 #include "game/minigames/cleanmobile/CleanMobileScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/matchthem/MatchThemScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "game/minigames/suitcase/SuitcaseScene.h"
@@ -26,6 +27,7 @@ void registerGame(eng::World& world) {
     registerCorrectDirection(world);
     registerMaze(world);
     registerChargeThePhone(world);
+    registerMatchThem(world);
     registerSuitcase(world);
     registerCleanMobile(world);
     registerServices(world);  // the "Services" object, before the first scene loads

@@ -16,6 +16,7 @@ void addMazePlayer(KindPlayers&);
 void addChargeThePhonePlayer(KindPlayers&);
 void addSuitcasePlayer(KindPlayers&);
 void addCleanMobilePlayer(KindPlayers&);
+void addMatchThemPlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
     addChatPlayer(players);
@@ -31,6 +32,7 @@ void addAllPlayers(KindPlayers& players) {
     addChargeThePhonePlayer(players);
     addSuitcasePlayer(players);
     addCleanMobilePlayer(players);
+    addMatchThemPlayer(players);
 }
 
 }  // namespace bot
