@@ -321,19 +321,19 @@ bool Physics2DWorld::Impl::triggerShapesMeet(b2Fixture* f, b2Fixture* g, bool te
     const b2Transform& xf = f->GetBody()->GetTransform();
     const b2Transform& xg = g->GetBody()->GetTransform();
     OverlapMemo m{f, g, {xf.p.x, xf.p.y, xf.q.s, xf.q.c, xg.p.x, xg.p.y, xg.q.s, xg.q.c}, false};
-    auto same = [&](const OverlapMemo& o) {
-        return o.f == f && o.g == g && std::memcmp(o.poses.data(), m.poses.data(), sizeof m.poses) == 0;
-    };
-    const OverlapMemo* known = nullptr;
-    if (memoCursor < memo.size() && same(memo[memoCursor])) {
-        known = &memo[memoCursor];
+    // The pair's last outcome: at the cursor while the contacts keep their order, searched for
+    // only when they do not (a contact began or ended).
+    auto samePair = [&](const OverlapMemo& o) { return o.f == f && o.g == g; };
+    const OverlapMemo* last = nullptr;
+    if (memoCursor < memo.size() && samePair(memo[memoCursor])) {
+        last = &memo[memoCursor];
     } else {
-        auto it = std::find_if(memo.begin(), memo.end(), same);
-        if (it != memo.end()) known = &*it;
+        auto it = std::find_if(memo.begin(), memo.end(), samePair);
+        if (it != memo.end()) last = &*it;
     }
-    if (known) {
-        memoCursor = std::size_t(known - memo.data()) + 1;
-        m.overlap = known->overlap;
+    if (last) memoCursor = std::size_t(last - memo.data()) + 1;
+    if (last && std::memcmp(last->poses.data(), m.poses.data(), sizeof m.poses) == 0) {
+        m.overlap = last->overlap;
     } else {
         auto overlap = [](b2Fixture* t, b2Fixture* o) {
             return b2TestOverlap(t->GetShape(), 0, o->GetShape(), 0, t->GetBody()->GetTransform(),
