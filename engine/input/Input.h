@@ -102,12 +102,16 @@ private:
     void applyTouch(Kind kind, int id, Vec2 pos, bool fromMouse);
     TouchState* findTouch(int id);
     void settle(Button& b);
+    void noteKey(std::size_t k);
 
     std::vector<Event> queue_, applying_;
     std::vector<TouchState> live_;
     std::vector<Touch> touches_;
     std::array<Button, 3> buttons_{};
     std::array<Button, std::size_t(Key::Count)> keys_{};
+    // The keys with a press or release of this frame or the last one: only they need settling
+    // at the start of a frame (a frame walks these few, not every key).
+    std::vector<std::uint16_t> settling_;
     Vec2 mousePos_;
     int primaryTouch_ = -1;  // finger id driving mouse button 0, -1 when none
     bool mouseMakesTouch_ = false;

@@ -176,6 +176,38 @@ TEST(InputTest, KeysReportDownHeldUp) {
     EXPECT_FALSE(in.getKey(Key::Space));
 }
 
+// Down and up last exactly one frame, for each key on its own, also when a press and its
+// release come within one frame or another key changes meanwhile.
+TEST(InputTest, KeyFlagsLastOneFrame) {
+    Input in;
+    in.keyDown(Key::A);
+    in.keyDown(Key::Escape);
+    in.keyUp(Key::Escape);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::A));
+    EXPECT_TRUE(in.getKeyDown(Key::Escape));
+    EXPECT_TRUE(in.getKeyUp(Key::Escape));
+    EXPECT_FALSE(in.getKey(Key::Escape));
+    in.keyDown(Key::Num9);
+    in.beginFrame();
+    EXPECT_FALSE(in.getKeyDown(Key::A));
+    EXPECT_TRUE(in.getKey(Key::A));
+    EXPECT_FALSE(in.getKeyDown(Key::Escape));
+    EXPECT_FALSE(in.getKeyUp(Key::Escape));
+    EXPECT_TRUE(in.getKeyDown(Key::Num9));
+    EXPECT_TRUE(in.anyKeyDown());
+    in.keyUp(Key::A);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyUp(Key::A));
+    EXPECT_FALSE(in.anyKeyDown());
+    in.beginFrame();
+    EXPECT_FALSE(in.getKeyUp(Key::A));
+    EXPECT_TRUE(in.getKey(Key::Num9));
+    in.keyDown(Key::A);  // pressed again after its release
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::A));
+}
+
 }  // namespace
 
 #include "engine/input/InputScript.h"
