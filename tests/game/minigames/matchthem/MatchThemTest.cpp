@@ -90,6 +90,24 @@ TEST_F(MatchThemTest, AMissedStrokeDropsTheBallsAndKeepsPlaying) {
     EXPECT_EQ(effects(c), 0);
 }
 
+TEST_F(MatchThemTest, ACancelledStrokeIsDroppedAndTheNextStrokeStillWins) {
+    static MatchLayouts all = shipped();
+    const MatchLayout& m = all.layouts[0];
+    MatchThemControl& c = begin(all);
+    Vec3 hanging = ballAt(c, 0);
+    press(at(m.stroke[0]));
+    frame();
+    slide(at(m.stroke[0]), at(m.stroke[1]), 0.1f);
+    world().input().touchCancel(0);  // a system screen covers the game under the finger
+    frame();
+    seconds(2);
+    EXPECT_TRUE(lines(c).empty()) << "a cancel is no release: its line goes";
+    EXPECT_EQ(ballAt(c, 0), hanging) << "and the balls keep hanging";
+    stroke(m.stroke);
+    playFor(10);
+    EXPECT_EQ(state(), StateGame::GameWin);
+}
+
 // Two balls far apart over nothing: `main` says which one is the main ball.
 MatchLayouts pair(bool firstIsMain, bool secondIsMain) {
     MatchLayout m;
