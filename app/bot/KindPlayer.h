@@ -54,6 +54,17 @@ struct LevelTurn {
 
     // The path of a content file, e.g. content("minigames/lock.json").
     std::string content(const std::string& file) const { return contentDir + "/" + file; }
+    // Drags the finger through points given in world units (a recorded stroke, a wipe, a
+    // cable's path) at an even speed in world units per second.
+    void dragThroughWorld(const std::vector<eng::Vec2>& points, double unitsPerSecond) {
+        std::vector<eng::Vec2> path;
+        float length = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            path.push_back(screen.toScreen({points[i].x, points[i].y, 0}));
+            if (i > 0) length += (points[i] - points[i - 1]).length();
+        }
+        pointer.drag(path, double(length) / unitsPerSecond);
+    }
     // Ends the level as a failure of the run, with the reason in the summary.
     void fail(std::string why) { failure = std::move(why); }
     std::string failure;  // set by fail()

@@ -42,13 +42,7 @@ public:
             return turn.fail("layout \"" + m.name + "\": the plug is not where the content puts it");
         }
         const auto& path = turn.toLose ? m.wrong : m.solution;
-        std::vector<eng::Vec2> screen;
-        float length = 0;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            screen.push_back(turn.screen.toScreen({path[i].x, path[i].y, 0}));
-            if (i > 0) length += (path[i] - path[i - 1]).length();
-        }
-        turn.pointer.drag(screen, double(length) / kUnitsPerSecond);
+        turn.dragThroughWorld(path, kUnitsPerSecond);
         done_ = true;
     }
 

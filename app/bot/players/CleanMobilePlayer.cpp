@@ -50,13 +50,7 @@ public:
         }
         int n = int(screens_->screens.size());
         const game::CleanScreen& s = screens_->screens[std::size_t(((turn.counter % n) + n) % n)];
-        std::vector<eng::Vec2> path;
-        float length = 0;
-        for (std::size_t i = 0; i < s.wipe.size(); ++i) {
-            path.push_back(turn.screen.toScreen({s.wipe[i].x, s.wipe[i].y, 0}));
-            if (i > 0) length += (s.wipe[i] - s.wipe[i - 1]).length();
-        }
-        turn.pointer.drag(path, double(length) / kUnitsPerSecond);
+        turn.dragThroughWorld(s.wipe, kUnitsPerSecond);
         wiped_ = true;
     }
 

@@ -43,13 +43,7 @@ public:
             if (again_ || turn.elapsed < kMatchLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("layout \"" + m.name + "\": the main ball is not where the content puts it");
         }
-        std::vector<eng::Vec2> path;
-        float length = 0;
-        for (std::size_t i = 0; i < m.stroke.size(); ++i) {
-            path.push_back(turn.screen.toScreen({m.stroke[i].x, m.stroke[i].y, 0}));
-            if (i > 0) length += (m.stroke[i] - m.stroke[i - 1]).length();
-        }
-        turn.pointer.drag(path, double(length) / kUnitsPerSecond);
+        turn.dragThroughWorld(m.stroke, kUnitsPerSecond);
         done_ = true;
     }
 
