@@ -3,7 +3,7 @@
 // its budget. Run it pinned to one core (taskset -c 2 build/bench/bench); CI does not run it.
 //
 //   bench                  every figure
-//   bench --only NAME      one figure alone, for a profiler: minigame, pullpin, launch or gallery
+//   bench --only NAME      one figure alone, for a profiler: minigame, pullpin, launch, gallery or cleanmobile
 //   bench --child MODE     internal: a scene run for the memory figures (engine | bare)
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "bench/AudioBench.h"
 #include "bench/ChatBench.h"
+#include "bench/CleanMobileBench.h"
 #include "bench/EngineBench.h"
 #include "bench/FrameBench.h"
 #include "bench/Harness.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         else if (only == "pullpin") table.row("pull the pin frame", bench::pullThePinFrame(), 1.2);
         else if (only == "launch") table.row("launch to first content frame", bench::launchToContent(false), 1.3);
         else if (only == "gallery") table.row("gallery launch", bench::launchToContent(true), 2.0);
+        else if (only == "cleanmobile") bench::cleanMobileRows(table);
         else return 2;
         return table.overBudget() ? 1 : 0;
     }
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     // A chat frame may cost what the bare program's steady frame costs in the same run.
     table.row("chat: messenger with a 30-bubble thread vs the bare steady frame",
               {bench::chatFrame().microsPerFrame, steady.bare}, 1.0);
+    bench::cleanMobileRows(table);
     bench::reportAudioMix();
     return table.overBudget() ? 1 : 0;
 }

@@ -15,8 +15,11 @@
 #include "engine/platform/AssetFile.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/chargethephone/ChargeMazes.h"
+#include "game/minigames/cleanmobile/CleanScreens.h"
 #include "game/minigames/correctdirection/IconTemplate.h"
 #include "game/minigames/lock/LockPatterns.h"
+#include "game/minigames/matchthem/MatchLayouts.h"
+#include "game/minigames/matchthem/StrokeCheck.h"
 #include "game/minigames/maze/MazeGrids.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
 #include "game/minigames/suitcase/SuitcaseSet.h"
@@ -95,6 +98,12 @@ ContentReport checkContent(const std::string& folder) {
     checkFile<MazeGrids>(r, folder, "minigames/maze.json");
     checkFile<ChargeMazes>(r, folder, "minigames/chargethephone.json");
     checkFile<SuitcaseSet>(r, folder, "minigames/suitcase.json");
+    checkFile<CleanScreens>(r, folder, "minigames/cleanmobile.json");
+    check(r, folder, "minigames/matchthem.json", [](const std::string& p) {  // each stroke played through
+        std::string e;
+        auto layouts = MatchLayouts::Load(p, e);
+        return layouts ? checkStrokes(*layouts, p) : e;
+    });
     checkFile<SoundTable>(r, folder, SoundTable::kFile);
     checkFile<CharacterCatalogue>(r, folder, "characters.json");
     check(r, folder, "sdk-settings.json", [](const std::string& p) {

@@ -3,8 +3,10 @@
 #include "game/boot/Scenes.h"
 #include "game/chat/MessengerScene.h"
 #include "game/minigames/chargethephone/ChargeThePhoneScene.h"
+#include "game/minigames/cleanmobile/CleanMobileScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/matchthem/MatchThemScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "game/minigames/suitcase/SuitcaseScene.h"
@@ -25,7 +27,9 @@ void registerGame(eng::World& world) {
     registerCorrectDirection(world);
     registerMaze(world);
     registerChargeThePhone(world);
+    registerMatchThem(world);
     registerSuitcase(world);
+    registerCleanMobile(world);
     registerServices(world);  // the "Services" object, before the first scene loads
     puzzles::registerMemorize(world);
     puzzles::registerChooseName(world);

@@ -23,6 +23,12 @@ void GameObject::attach(std::shared_ptr<Component> c) {
     }
 }
 
+void GameObject::setLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    world_->nextChangeStamp();
+}
+
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
@@ -95,6 +101,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
     }
+    transform_.changed();  // a new chain of parents: new world values
     refreshHierarchy(newParent ? newParent->activeInHierarchy_ : true);
 }
 

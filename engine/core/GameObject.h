@@ -50,7 +50,7 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }  // 0-31
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l);  // stamps World::changeClock when it changes
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -1,8 +1,46 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace eng {
+
+namespace {
+
+// Bits, not values: -0 and 0 compose into different world values.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void Transform::changed() { stampTree(*owner_, owner_->world().nextChangeStamp()); }
+
+void Transform::stampTree(GameObject& o, std::uint64_t stamp) {
+    o.transform().version_ = stamp;
+    for (std::size_t i = 0; i < o.childCount(); ++i) stampTree(o.child(i), stamp);
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    if (sameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    changed();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    if (sameBits(q, localRotation_)) return;
+    localRotation_ = q;
+    changed();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    if (sameBits(s, localScale_)) return;
+    localScale_ = s;
+    changed();
+}
 
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
@@ -14,9 +52,9 @@ Vec3 Transform::position() const {
     return p ? p->transformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::setPosition(Vec3 world) {
+Vec3 Transform::localFromWorld(Vec3 world) const {
     Transform* p = parent();
-    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    return p ? p->inverseTransformPoint(world) : world;
 }
 
 Quat Transform::rotation() const {
@@ -26,7 +64,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat q) {
     Transform* p = parent();
-    localRotation_ = p ? p->rotation().inverse() * q : q;
+    setLocalRotation(p ? p->rotation().inverse() * q : q);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -135,6 +135,11 @@ public:
     // Changes whenever liveSetChanged() is called, parents included, so what is looked up
     // up the tree can be kept until it changes.
     std::uint64_t liveVersion() const { return liveVersion_; }
+    // Increases whenever a transform (or an ancestor of it) or an object's layer changes
+    // anywhere in this world, so a system can tell in one comparison that nothing moved.
+    // Each transform keeps the value of its last change (Transform::version()).
+    std::uint64_t changeClock() const { return changeClock_; }
+    std::uint64_t nextChangeStamp() { return ++changeClock_; }
 
 private:
     friend class GameObject;
@@ -168,6 +173,7 @@ private:
 
     std::vector<Component*> live_;  // the active and enabled components, in tree order
     std::uint64_t liveVersion_ = 0, liveBuilt_ = 0;
+    std::uint64_t changeClock_ = 0;
     bool liveValid_ = false;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

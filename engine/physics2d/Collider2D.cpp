@@ -38,10 +38,15 @@ void Collider2D::onCreated() {
     serial_ = physics_->impl_->nextSerial++;
 }
 
+void Collider2D::markShapeDirty() {
+    shapeDirty_ = true;
+    if (physics_) physics_->impl_->syncPending = true;
+}
+
 void Collider2D::onEnable() {
     if (!physics_) return;
     inPhysics_ = true;
-    shapeDirty_ = true;
+    markShapeDirty();
     linkedTree_ = ~std::uint64_t(0);  // look the body up again
     physics_->impl_->colliders.push_back(this);
 }
@@ -65,13 +70,13 @@ void Collider2D::onDestroy() {}
 void Collider2D::setTrigger(bool on) {
     if (trigger_ == on) return;
     trigger_ = on;
-    shapeDirty_ = true;
+    markShapeDirty();
 }
 
 void Collider2D::setOffset(Vec2 o) {
     if (offset_ == o) return;
     offset_ = o;
-    shapeDirty_ = true;
+    markShapeDirty();
 }
 
 void Collider2D::setMaterial(PhysicsMaterial2D m) {
@@ -85,23 +90,33 @@ void Collider2D::setMaterial(PhysicsMaterial2D m) {
 void Collider2D::setDensity(float d) {
     if (!(d >= 0) || density_ == d) return;
     density_ = d;
-    shapeDirty_ = true;
+    markShapeDirty();
 }
 
 b2Body* Collider2D::hostBody() const { return body_ ? body_->body_ : ownBody_; }
 
 void Collider2D::dropFixtures() {
+    auto& m = *physics_->impl_;
+    if (listedSensor_) {
+        m.sensors.erase(std::remove(m.sensors.begin(), m.sensors.end(), this), m.sensors.end());
+        listedSensor_ = false;
+    }
+    if (!fixtures_.empty()) ++m.fixturesEpoch;
     b2Body* host = hostBody();
     if (host) {
+        if (m.locked()) m.forgetSolid(*this);  // their contacts end unheard when destroyed
         for (b2Fixture* f : fixtures_) {
-            if (physics_->impl_->locked()) {
+            if (m.locked()) {
                 f->GetUserData().pointer = 0;  // invisible until it is destroyed after the step
                 physics_->impl_->doomed.push_back(f);
             } else {
                 host->DestroyFixture(f);
             }
         }
-        if (body_ && !fixtures_.empty()) body_->massDirty_ = true;
+        if (body_ && !fixtures_.empty()) {
+            body_->massDirty_ = true;
+            m.syncPending = true;
+        }
     }
     fixtures_.clear();
 }
@@ -109,7 +124,7 @@ void Collider2D::dropFixtures() {
 void Collider2D::detachFromBody() {
     dropFixtures();
     body_ = nullptr;
-    shapeDirty_ = true;
+    markShapeDirty();
 }
 
 void Collider2D::syncOwnBody() {
@@ -118,6 +133,7 @@ void Collider2D::syncOwnBody() {
     float a = t.eulerAngles().z;
     if (p == ownSyncedPos_ && a == ownSyncedAngle_) return;
     ownBody_->SetTransform(toB2(p), a * kDegToRad);
+    ++physics_->impl_->fixturesEpoch;
     ownSyncedPos_ = p;
     ownSyncedAngle_ = a;
 }
@@ -146,8 +162,16 @@ bool Collider2D::hostUnmoved() const {
     return std::memcmp(now.data(), frameHost_.data(), sizeof now) == 0;
 }
 
+// The body wrote its new pose into its transform after the step, and that write is the last
+// change to this collider's chain: the shape sits in the body where it was built.
+bool Collider2D::movedWithBody(std::uint64_t version) const {
+    if (!body_ || version != body_->pushedVersion_) return false;
+    std::array<float, 4> now = poseOf(*body_->body_);
+    return std::memcmp(now.data(), body_->pushedPose_.data(), sizeof now) == 0;
+}
+
 void Collider2D::noteFrameKept() {
-    frameChain_.take(gameObject());
+    frameVersion_ = transform().version();
     frameHost_ = poseOf(*hostBody());
 }
 
@@ -174,22 +198,24 @@ void Collider2D::sync() {
         def.type = b2_staticBody;
         ownBody_ = m.b2.CreateBody(&def);
         ownSyncedPos_ = {std::numeric_limits<float>::quiet_NaN(), 0};
-        frameChain_.forget();
+        frameVersion_ = ~std::uint64_t(0);
         shapeDirty_ = true;
     }
-    // While the transform chain reads as it did at the end of the last sync, the own body
-    // is where it belongs, and with the host unmoved too the frame is as it was.
-    const bool unmoved = frameChain_.matches(gameObject());
+    // While the transform's version is the one of the last sync, the own body is where it
+    // belongs, and with the host unmoved too the frame is as it was.
+    const std::uint64_t version = transform().version();
+    const bool unmoved = version == frameVersion_;
     if (ownBody_ && !unmoved) syncOwnBody();
-    const bool kept = unmoved && hostUnmoved();
+    const bool kept = (unmoved && hostUnmoved()) || movedWithBody(version);
     if (!shapeDirty_ && !kept && frameChanged()) shapeDirty_ = true;
     if (shapeDirty_) {
         rebuild();
     } else if (builtLayer_ != gameObject().layer()) {
         builtLayer_ = gameObject().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();
+        ++m.fixturesEpoch;
     }
-    if (!kept) noteFrameKept();
+    if (!kept || !unmoved) noteFrameKept();
 }
 
 void Collider2D::rebuild() {
@@ -262,6 +288,12 @@ void Collider2D::rebuild() {
         }
     }
     if (body_) body_->massDirty_ = true;
+    auto& m = *physics_->impl_;
+    if (!fixtures_.empty()) ++m.fixturesEpoch;
+    if (trigger_ && !fixtures_.empty() && !listedSensor_) {
+        m.sensors.push_back(this);
+        listedSensor_ = true;
+    }
 }
 
 bool Collider2D::overlapPoint(Vec2 p) const {

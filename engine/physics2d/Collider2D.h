@@ -15,7 +15,6 @@
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/physics2d/ContactHandlerList.h"
-#include "engine/physics2d/TransformChainSnapshot.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 
 class b2Body;
@@ -57,7 +56,7 @@ public:
 
 protected:
     virtual void describe(ColliderShape2D& out) const = 0;
-    void markShapeDirty() { shapeDirty_ = true; }
+    void markShapeDirty();  // rebuilt before the next step or query
 
     void onCreated() final;
     void onEnable() final;
@@ -74,6 +73,7 @@ private:
     void detachFromBody();       // its body is going away
     bool frameChanged();         // the shape's pose relative to its body moved
     bool hostUnmoved() const;    // the host body's pose is still frameHost_
+    bool movedWithBody(std::uint64_t version) const;  // only its body's push moved it since
     void noteFrameKept();        // the frame now checks out: remember what it read
     b2Body* hostBody() const;
     void syncOwnBody();
@@ -97,7 +97,8 @@ private:
     std::array<Vec2, 3> builtFrame_{};  // body-space images of local (0,0), (1,0), (0,1)
     Vec2 ownSyncedPos_{std::numeric_limits<float>::quiet_NaN(), 0};
     float ownSyncedAngle_ = 0;
-    TransformChainSnapshot frameChain_;  // the transform at the end of the last sync
+    std::uint64_t frameVersion_ = ~std::uint64_t(0);  // Transform::version() at the last sync
+    bool listedSensor_ = false;     // in the world's list of colliders with sensor fixtures
     std::array<float, 4> frameHost_{};   // and the host body's pose then (x, y, sin, cos)
     ColliderShape2D shape_;         // reused between rebuilds
     ContactHandlerList handlers_;   // of this collider's object

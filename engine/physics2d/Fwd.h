@@ -15,5 +15,4 @@ struct PhysicsMaterial2D;
 class PolygonCollider2D;
 struct RaycastHit2D;
 class Rigidbody2D;
-class TransformChainSnapshot;
 }  // namespace eng

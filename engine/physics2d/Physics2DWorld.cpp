@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -64,13 +66,15 @@ struct ClosestRay final : b2RayCastCallback {
     }
 };
 
-// Whether two fixtures' bounds (as of their last move) come within a hair of each other:
-// shapes that b2TestOverlap finds touching always do, and most fixtures that are merely near
-// each other do not, so this saves the exact test for most of them.
+// Whether two fixtures' shapes, bounded where their bodies are now, come within a hair of
+// each other: shapes that b2TestOverlap finds touching always do, and most fixtures that are
+// merely near each other do not, so this saves the exact test for most of them. (A fixture's
+// own bounds in the broad phase cover its whole sweep over the step, so they are not used.)
 bool boundsMeet(const b2Fixture* f, const b2Fixture* g) {
     constexpr float kSlack = 1e-3f;  // far above b2TestOverlap's own tolerance
-    const b2AABB& a = f->GetAABB(0);
-    const b2AABB& b = g->GetAABB(0);
+    b2AABB a, b;
+    f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), 0);
+    g->GetShape()->ComputeAABB(&b, g->GetBody()->GetTransform(), 0);
     return a.lowerBound.x - kSlack <= b.upperBound.x && b.lowerBound.x - kSlack <= a.upperBound.x &&
            a.lowerBound.y - kSlack <= b.upperBound.y && b.lowerBound.y - kSlack <= a.upperBound.y;
 }
@@ -97,10 +101,17 @@ bool Physics2DWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     return a && b && layersMeet(a->builtLayer_, b->builtLayer_);
 }
 
+namespace {
+bool serialLess(const Collider2D* a1, const Collider2D* b1, const Collider2D* a2, const Collider2D* b2) {
+    if (a1->creationOrder() != a2->creationOrder()) return a1->creationOrder() < a2->creationOrder();
+    return b1->creationOrder() < b2->creationOrder();
+}
+}  // namespace
+
 void Physics2DWorld::Impl::BeginContact(b2Contact* contact) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    if (fa->IsSensor() || fb->IsSensor()) return;
+    if (fa->IsSensor() || fb->IsSensor()) return;  // triggers are found by overlap
     Collider2D* a = colliderOf(fa);
     Collider2D* b = colliderOf(fb);
     if (!a || !b) return;
@@ -108,6 +119,57 @@ void Physics2DWorld::Impl::BeginContact(b2Contact* contact) {
     contact->GetWorldManifold(&wm);
     Vec2 p = fromB2(wm.points[0]);
     begun.push_back({a, b, pointVelocity(fa->GetBody(), p) - pointVelocity(fb->GetBody(), p)});
+    if (a == b) return;
+    if (b->serial_ < a->serial_) std::swap(a, b);
+    auto it = findSolid(a, b);
+    if (it != solid.end() && it->a == a && it->b == b) ++it->count;
+    else solid.insert(it, Solid{a, b, contact, 1});
+}
+
+// Also called outside the step, when Box2D destroys a touching contact (a fixture dropped,
+// a body disabled or re-typed).
+void Physics2DWorld::Impl::EndContact(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    if (!a || !b || a == b) return;
+    if (b->serial_ < a->serial_) std::swap(a, b);
+    auto it = findSolid(a, b);
+    if (it == solid.end() || it->a != a || it->b != b) return;
+    if (--it->count == 0) {
+        solid.erase(it);
+    } else if (it->contact == contact) {
+        it->contact = otherTouching(*it, contact);
+    }
+}
+
+std::vector<Physics2DWorld::Impl::Solid>::iterator Physics2DWorld::Impl::findSolid(const Collider2D* a,
+                                                                                   const Collider2D* b) {
+    return std::lower_bound(solid.begin(), solid.end(), 0, [&](const Solid& s, int) {
+        return serialLess(s.a, s.b, a, b);
+    });
+}
+
+// Another touching solid contact of the pair than `ending` (a pair of colliders with several
+// fixtures touches through several contacts).
+b2Contact* Physics2DWorld::Impl::otherTouching(const Solid& s, const b2Contact* ending) const {
+    for (b2Fixture* f : s.a->fixtures_)
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* k = e->contact;
+            if (k == ending || !k->IsTouching()) continue;
+            b2Fixture* ka = k->GetFixtureA();
+            b2Fixture* kb = k->GetFixtureB();
+            if (ka->IsSensor() || kb->IsSensor()) continue;
+            if ((ka == f && colliderOf(kb) == s.b) || (kb == f && colliderOf(ka) == s.b)) return k;
+        }
+    return nullptr;  // not reached while `count` is right
+}
+
+void Physics2DWorld::Impl::forgetSolid(const Collider2D& c) {
+    solid.erase(std::remove_if(solid.begin(), solid.end(), [&](const Solid& s) { return s.a == &c || s.b == &c; }),
+                solid.end());
 }
 
 void Physics2DWorld::Impl::flush() {
@@ -116,9 +178,24 @@ void Physics2DWorld::Impl::flush() {
     doomed.clear();
     if (matrixDirty) {
         matrixDirty = false;
+        ++fixturesEpoch;
         for (Collider2D* c : colliders)
             for (b2Fixture* f : c->fixtures_) f->Refilter();
     }
+    if (!world) {
+        syncAll();
+        return;
+    }
+    if (!syncPending && world->changeClock() == seenClock && world->liveVersion() == seenLive &&
+        bodiesVersion == seenBodies)
+        return;  // nothing moved or changed since the last sync
+    syncAll();
+    seenClock = world->changeClock();
+    seenLive = world->liveVersion();
+    seenBodies = bodiesVersion;
+}
+
+void Physics2DWorld::Impl::syncAll() {
     for (Rigidbody2D* rb : bodies) {
         if (rb->settingsDirty_) rb->applySettings();
         rb->pullTransform();
@@ -126,45 +203,78 @@ void Physics2DWorld::Impl::flush() {
     for (Collider2D* c : colliders) c->sync();
     for (Rigidbody2D* rb : bodies)
         if (rb->massDirty_) rb->applyMass();
+    syncPending = false;
 }
 
 void Physics2DWorld::Impl::collectPairs() {
     scratch.clear();
-    for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
+    collectSolidPairs();
+    collectTriggerPairs();
+    diffPairs();
+}
+
+// The touching solid pairs as Box2D's contact events left them, with their contact data as
+// of the end of the step.
+void Physics2DWorld::Impl::collectSolidPairs() {
+    touchingSolid.clear();
+    for (const Solid& s : solid) {
+        b2Contact* c = s.contact;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) continue;  // triggers are found by overlap
         Pair p;
         p.a = colliderOf(fa);
         p.b = colliderOf(fb);
-        if (!p.a || !p.b || p.a == p.b) continue;
         b2WorldManifold wm;
         c->GetWorldManifold(&wm);
         int n = std::max(1, c->GetManifold()->pointCount);
         for (int i = 0; i < n; ++i) p.point += fromB2(wm.points[i]) / float(n);
         p.normal = fromB2(wm.normal);
         p.relativeVelocity = pointVelocity(fa->GetBody(), p.point) - pointVelocity(fb->GetBody(), p.point);
-        if (p.b->serial_ < p.a->serial_) {
+        if (p.a != s.a) {
             std::swap(p.a, p.b);
             p.normal = -p.normal;
             p.relativeVelocity = -p.relativeVelocity;
         }
-        scratch.push_back(p);
+        touchingSolid.push_back(p);
     }
-    collectTriggerPairs();
-    std::sort(scratch.begin(), scratch.end(), pairLess);
-    scratch.erase(std::unique(scratch.begin(), scratch.end(), samePair), scratch.end());
-    diffPairs();
 }
 
-// Box2D reports sensors only against dynamic bodies; triggers here also meet kinematic
-// bodies and static colliders (as long as one side has a non-static body). Pairs with a
-// dynamic body come from Box2D's contacts, which exist for every pair of fixtures whose
-// bounds overlap; the others have a kinematic side and are found by querying its bounds.
+// Box2D reports sensors only against dynamic bodies, and by their overlap before the step;
+// triggers here meet kinematic bodies and static colliders too (as long as one side has a
+// non-static body), by their overlap after the step. Pairs with a dynamic body come from
+// Box2D's contacts of each sensor fixture, which exist for every fixture whose bounds overlap
+// it; the others have a kinematic side and are found by querying its bounds, again only
+// when a kinematic body moved or the fixtures changed.
 void Physics2DWorld::Impl::collectTriggerPairs() {
-    for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext())
-        considerTriggerPair(c->GetFixtureA(), c->GetFixtureB());
+    triggers.clear();
+    for (Collider2D* c : sensors)
+        for (b2Fixture* f : c->fixtures_)
+            for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+                b2Fixture* fa = e->contact->GetFixtureA();
+                b2Fixture* fb = e->contact->GetFixtureB();
+                if (fa == f || fb == f) considerTriggerPair(fa, fb, triggers);
+            }
+    queryKinematicTriggers();
+    triggers.insert(triggers.end(), kinematicTriggers.begin(), kinematicTriggers.end());
+    std::sort(triggers.begin(), triggers.end(), pairLess);
+    triggers.erase(std::unique(triggers.begin(), triggers.end(), samePair), triggers.end());
+    std::merge(touchingSolid.begin(), touchingSolid.end(), triggers.begin(), triggers.end(),
+               std::back_inserter(scratch), pairLess);
+}
+
+void Physics2DWorld::Impl::queryKinematicTriggers() {
+    bool moved = queriedEpoch != fixturesEpoch;
+    for (Rigidbody2D* rb : bodies) {
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        const b2Transform& x = body->GetTransform();
+        std::array<float, 4> pose{x.p.x, x.p.y, x.q.s, x.q.c};
+        if (std::memcmp(pose.data(), rb->queriedPose_.data(), sizeof pose) != 0) moved = true;
+        rb->queriedPose_ = pose;
+    }
+    if (!moved) return;
+    queriedEpoch = fixturesEpoch;
+    kinematicTriggers.clear();
     for (Rigidbody2D* rb : bodies) {
         b2Body* body = rb->body_;
         if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
@@ -172,14 +282,17 @@ void Physics2DWorld::Impl::collectTriggerPairs() {
             found.clear();
             queryBox(f->GetAABB(0));
             for (b2Fixture* g : found)
-                if (g->GetBody()->GetType() != b2_dynamicBody) considerTriggerPair(f, g);
+                if (g->GetBody()->GetType() != b2_dynamicBody) considerTriggerPair(f, g, kinematicTriggers);
         }
     }
+    std::sort(kinematicTriggers.begin(), kinematicTriggers.end(), pairLess);
+    kinematicTriggers.erase(std::unique(kinematicTriggers.begin(), kinematicTriggers.end(), samePair),
+                            kinematicTriggers.end());
 }
 
 // Records the pair if one side is a trigger and their shapes overlap now. The overlap test
 // starts from the trigger's side (either, when both are).
-void Physics2DWorld::Impl::considerTriggerPair(b2Fixture* f, b2Fixture* g) {
+void Physics2DWorld::Impl::considerTriggerPair(b2Fixture* f, b2Fixture* g, std::vector<Pair>& out) {
     Collider2D* cf = colliderOf(f);
     Collider2D* cg = colliderOf(g);
     if (!cf || !cg || cf == cg || !(cf->trigger_ || cg->trigger_)) return;
@@ -197,7 +310,7 @@ void Physics2DWorld::Impl::considerTriggerPair(b2Fixture* f, b2Fixture* g) {
     p.a = cf->serial_ < cg->serial_ ? cf : cg;
     p.b = p.a == cf ? cg : cf;
     p.trigger = true;
-    scratch.push_back(p);
+    out.push_back(p);
 }
 
 void Physics2DWorld::Impl::diffPairs() {
@@ -308,17 +421,10 @@ void Physics2DWorld::Impl::deliverSide(Phase phase, const Pair& p, bool sideA) {
     if (rb && &rb->gameObject() != &self.gameObject()) rb->handlers_.forEach(rb->gameObject(), hook);
 }
 
-Rigidbody2D* Physics2DWorld::Impl::bodyAbove(const GameObject& obj) const {
-    // Every body with a Box2D body is in `bodies` until it is destroyed.
-    for (const GameObject* o = &obj; o; o = o->parent()) {
-        Rigidbody2D* found = nullptr;
-        for (Rigidbody2D* rb : bodies) {
-            if (&rb->gameObject() != o) continue;
-            if (found) return o->getComponent<Rigidbody2D>();  // several: the first in component order
-            found = rb;
-        }
-        if (found) return found;
-    }
+Rigidbody2D* Physics2DWorld::Impl::bodyAbove(const GameObject& obj) {
+    for (const GameObject* o = &obj; o; o = o->parent())
+        for (std::size_t i = 0; i < o->componentCount(); ++i)
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(&o->componentAt(i)); rb && rb->body_) return rb;
     return nullptr;
 }
 
@@ -462,10 +568,13 @@ void Physics2DWorld::physicsStep(float dt) {
     for (Rigidbody2D* rb : m.bodies) rb->beginStep(dt);
     m.begun.clear();
     m.b2.Step(dt, kVelocityIterations, kPositionIterations);
+    const bool synced = m.world && m.seenClock == m.world->changeClock();
     for (Rigidbody2D* rb : m.bodies) {
         rb->endStep();
         rb->pushTransform();
     }
+    // The bodies' own writes are no change for the next sync to look at.
+    if (synced) m.seenClock = m.world->changeClock();
     m.collectPairs();
 }
 

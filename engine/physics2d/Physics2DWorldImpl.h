@@ -40,20 +40,35 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
         Collider2D* b;
         Vec2 relativeVelocity;
     };
+    // A pair of colliders whose solid fixtures touch, as Box2D's contact events tell it:
+    // `count` touching contacts, `contact` one of them (the first to begin).
+    struct Solid {
+        Collider2D* a;  // created before b
+        Collider2D* b;
+        b2Contact* contact;
+        int count;
+    };
 
     explicit Impl(World* w);
 
     // b2ContactFilter / b2ContactListener: called inside the step; they only read and record.
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
 
     bool layersMeet(int a, int b) const { return (masks[std::size_t(a & 31)] >> (b & 31)) & 1u; }
     bool locked() const { return b2.IsLocked(); }
 
     void flush();
+    void syncAll();
     void collectPairs();
+    void collectSolidPairs();
     void collectTriggerPairs();
-    void considerTriggerPair(b2Fixture* f, b2Fixture* g);
+    void queryKinematicTriggers();
+    void considerTriggerPair(b2Fixture* f, b2Fixture* g, std::vector<Pair>& out);
+    std::vector<Solid>::iterator findSolid(const Collider2D* a, const Collider2D* b);
+    b2Contact* otherTouching(const Solid& s, const b2Contact* ending) const;
+    void forgetSolid(const Collider2D& c);
     void diffPairs();
     void dispatch();
     void purge(Collider2D& c);
@@ -61,9 +76,9 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
     void deliver(const Event& e);
     void deliverSide(Phase phase, const Pair& p, bool sideA);
 
-    // The nearest Rigidbody2D on `obj` or above it, as getComponentInParent finds it, without
-    // a dynamic_cast over every component of the chain.
-    Rigidbody2D* bodyAbove(const GameObject& obj) const;
+    // The nearest Rigidbody2D with a Box2D body on `obj` or above it, the first in component
+    // order. Colliders keep what it found until the tree or the set of bodies changes.
+    static Rigidbody2D* bodyAbove(const GameObject& obj);
 
     void gatherPoint(Vec2 p, LayerMask mask, std::vector<Collider2D*>& out);
     void sortTopmost(std::vector<Collider2D*>& list) const;
@@ -78,8 +93,20 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
     std::uint64_t nextSerial = 1;
     bool matrixDirty = false;
     bool dispatching = false;
+    // The sync before a step has work only when something changed since the last one: a
+    // transform or layer (World::changeClock), the tree or its live components, the set of
+    // bodies, or a collider or body marked itself (syncPending).
+    bool syncPending = true;
+    std::uint64_t seenClock = ~std::uint64_t(0), seenLive = ~std::uint64_t(0), seenBodies = ~std::uint64_t(0);
+    // Changes whenever a fixture is made or dropped, a body that is not dynamic is placed by
+    // game code, a body changes type or presence, or filters change: kinematic trigger pairs
+    // (which Box2D does not track) are queried again then, or when a kinematic body moved.
+    std::uint64_t fixturesEpoch = 0, queriedEpoch = ~std::uint64_t(0);
 
-    std::vector<Pair> touching, scratch;  // sorted by the pair's serials
+    std::vector<Solid> solid;             // sorted by the pair's serials
+    std::vector<Collider2D*> sensors;     // colliders with sensor fixtures
+    std::vector<Pair> kinematicTriggers;  // found by the last query, sorted, unique
+    std::vector<Pair> touching, scratch, triggers, touchingSolid;  // sorted by the pair's serials
     std::vector<Event> events;
     std::vector<Begun> begun;
     std::vector<b2Fixture*> found;        // query results (reused)

@@ -45,6 +45,7 @@ void Rigidbody2D::onCreated() {
     physics_->impl_->bodies.push_back(this);
     ++physics_->impl_->bodiesVersion;
     settingsDirty_ = true;
+    physics_->impl_->syncPending = true;
 }
 
 void Rigidbody2D::onEnable() { applySettings(); }
@@ -64,9 +65,11 @@ void Rigidbody2D::onDestroy() {
 void Rigidbody2D::applySettings() {
     if (!body_ || physics_->impl_->locked()) {
         settingsDirty_ = true;
+        if (physics_) physics_->impl_->syncPending = true;
         return;
     }
     settingsDirty_ = false;
+    ++physics_->impl_->fixturesEpoch;  // its type or its presence may change what it meets
     if (body_->GetType() != bodyTypeOf(type_)) body_->SetType(bodyTypeOf(type_));
     bool on = isActiveAndEnabled() && simulated_;
     if (body_->IsEnabled() != on) body_->SetEnabled(on);
@@ -81,6 +84,7 @@ void Rigidbody2D::applyMass() {
     massDirty_ = false;
     if (!body_ || physics_->impl_->locked()) {
         massDirty_ = true;
+        if (physics_) physics_->impl_->syncPending = true;
         return;
     }
     body_->ResetMassData();
@@ -94,14 +98,15 @@ void Rigidbody2D::applyMass() {
 }
 
 void Rigidbody2D::pullTransform() {
-    if (!body_ || syncedChain_.matches(gameObject())) return;
-    syncedChain_.take(gameObject());
+    if (!body_ || transform().version() == syncedVersion_) return;
+    syncedVersion_ = transform().version();
     Transform& t = transform();
     Vec2 p = t.position().xy();
     float a = t.eulerAngles().z;
     if (p == syncedPos_ && a == syncedAngle_) return;
     body_->SetTransform(toB2(p), a * kDegToRad);
     body_->SetAwake(true);
+    ++physics_->impl_->fixturesEpoch;
     syncedPos_ = p;
     syncedAngle_ = a;
 }
@@ -119,7 +124,10 @@ void Rigidbody2D::pushTransform() {
     if (turned) t.setEulerAngles({e.x, e.y, e.z + diff});
     syncedPos_ = t.position().xy();
     syncedAngle_ = turned ? t.eulerAngles().z : e.z;  // a move alone leaves the rotation be
-    syncedChain_.take(gameObject());
+    syncedVersion_ = t.version();
+    pushedVersion_ = syncedVersion_;
+    const b2Transform& x = body_->GetTransform();
+    pushedPose_ = {x.p.x, x.p.y, x.q.s, x.q.c};
 }
 
 void Rigidbody2D::beginStep(float dt) {

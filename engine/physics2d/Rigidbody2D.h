@@ -4,13 +4,14 @@
 // is moved there before the next step.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/physics2d/ContactHandlerList.h"
-#include "engine/physics2d/TransformChainSnapshot.h"
 
 class b2Body;
 
@@ -99,7 +100,13 @@ private:
     bool massDirty_ = false;
     Vec2 syncedPos_{std::numeric_limits<float>::quiet_NaN(), 0};  // transform at last sync
     float syncedAngle_ = 0;                                          // degrees
-    TransformChainSnapshot syncedChain_;  // the transform as syncedPos_ and syncedAngle_ saw it
+    std::uint64_t syncedVersion_ = ~std::uint64_t(0);  // Transform::version() then
+    // The transform's version and the body's pose (x, y, sin, cos) right after the last push:
+    // colliders below that have not moved since sit in the body as they were built.
+    std::uint64_t pushedVersion_ = ~std::uint64_t(0);
+    std::array<float, 4> pushedPose_{};
+    // A kinematic body's pose at its last trigger query (see Physics2DWorld's trigger pairs).
+    std::array<float, 4> queriedPose_{std::numeric_limits<float>::quiet_NaN(), 0, 0, 0};
     std::optional<Vec2> movePos_;
     std::optional<float> moveAngle_;
     Vec2 velocity_;                // kept here until the Box2D body exists

@@ -1,5 +1,5 @@
 // Index: gathering the frame's renderers in one walk; the 3D pass; the 2D pass with mask
-// batches; screen layers.
+// batches (kept layers that redraw only what changed); screen layers.
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -35,6 +35,51 @@ struct Face {
 };
 
 constexpr int kContentSlot = 0, kMaskSlot = 1;
+constexpr float kBoundsPad = 2;  // view pixels around a picture's quad (filtering spills over)
+
+// A mask as it was stamped into a kept layer.
+struct MaskStamp {
+    const SpriteMask* mask;
+    const void* sprite;
+    Vec2 position, size;
+    float rotation;
+    bool operator==(const MaskStamp&) const = default;
+};
+
+// What a kept masked layer holds: which batch, the content it was drawn from (a hash of
+// its pictures and places) and the masks stamped into it, in the order they were met.
+struct KeptLayer {
+    int order = 0;
+    MaskInteraction mode = MaskInteraction::None;
+    bool valid = false;
+    Vec2 view;
+    std::uint64_t content = 0;
+    Rect bounds;
+    std::vector<MaskStamp> stamps;
+    std::uint64_t lastUsed = 0;
+};
+
+void hashBytes(std::uint64_t& h, const void* data, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+}
+
+// The screen box a quad covers, whatever its rotation and pivot.
+Rect boundsOf(const QuadDraw& q) {
+    float reach = std::hypot(q.size.x, q.size.y) + kBoundsPad;
+    return {q.position.x - reach, q.position.y - reach, 2 * reach, 2 * reach};
+}
+
+Rect unite(Rect a, Rect b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+Rect intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    return {x0, y0, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - x0), std::max(0.0f, std::min(a.y + a.h, b.y + b.h) - y0)};
+}
 
 }  // namespace
 
@@ -49,6 +94,9 @@ struct RenderSystem::Impl {
     Camera* camera = nullptr;
     Camera3D* camera3d = nullptr;
     bool cameraTagged = false;
+    std::array<KeptLayer, Renderer2D::kMaskedLayers> kept;
+    std::vector<MaskStamp> stamps;  // this frame's, reused
+    std::uint64_t frame = 0;
 
     void clear() {
         items.clear();
@@ -202,6 +250,7 @@ struct RenderSystem::Impl {
                 for (std::size_t i = from; i < to; ++i) drawItem(r, items[i]);
             return;
         }
+        if (drawKept(r, from, to, mode)) return;
         // Shown inside the masks, the content can only show within their bounds: only
         // there is it drawn and composited. Shown outside, it may show anywhere.
         Rect area = mode == MaskInteraction::VisibleInsideMask ? maskBounds(order) : Rect{};
@@ -227,6 +276,82 @@ struct RenderSystem::Impl {
             y0 = std::min(y0, q.position.y - ey), y1 = std::max(y1, q.position.y + ey);
         }
         return {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    }
+
+    // The batch's hash and screen bounds, from the pictures and places it would draw.
+    std::uint64_t contentOf(std::size_t from, std::size_t to, Rect& bounds) const {
+        std::uint64_t h = 1469598103934665603ull;
+        bounds = {};
+        for (std::size_t i = from; i < to; ++i) {
+            const auto& s = *static_cast<const SpriteRenderer*>(items[i].component);
+            QuadDraw q = quadOf(s.transform(), s.drawSize(), s.color);
+            const void* what[2] = {&s, s.sprite.definition()};
+            float place[10] = {q.position.x, q.position.y, q.size.x, q.size.y, q.rotation,
+                               q.color.r, q.color.g, q.color.b, q.color.a, float(s.flipX) + 2.0f * float(s.flipY)};
+            hashBytes(h, what, sizeof what);
+            hashBytes(h, place, sizeof place);
+            bounds = unite(bounds, boundsOf(q));
+        }
+        return h;
+    }
+
+    KeptLayer* keptFor(int order, MaskInteraction mode) {
+        for (auto& k : kept)
+            if (k.valid && k.order == order && k.mode == mode) return &k;
+        KeptLayer* oldest = &kept[0];
+        for (auto& k : kept)
+            if (k.lastUsed < oldest->lastUsed) oldest = &k;
+        if (oldest->lastUsed == frame) return nullptr;  // every layer is in use this frame
+        *oldest = KeptLayer{};
+        oldest->order = order;
+        oldest->mode = mode;
+        return oldest;
+    }
+
+    // Draws the batch through a kept layer, redrawing only what changed since the last
+    // frame: nothing when neither content nor masks did, only the new masks' area when
+    // masks were added after the ones stamped before. False when no layer is free.
+    bool drawKept(Renderer2D& r, std::size_t from, std::size_t to, MaskInteraction mode) {
+        int order = items[from].key.sortingOrder;
+        KeptLayer* k = keptFor(order, mode);
+        if (!k) return false;
+        int index = int(k - kept.data());
+        k->lastUsed = frame;
+        Rect bounds;
+        std::uint64_t content = contentOf(from, to, bounds);
+        bounds = intersect(bounds, {0, 0, r.viewSize().x, r.viewSize().y});
+        stamps.clear();
+        for (SpriteMask* m : masks)
+            if (m->affects(order)) {
+                QuadDraw q = quadOf(m->transform(), m->drawSize(), Color::white());
+                stamps.push_back({m, m->sprite.definition(), q.position, q.size, q.rotation});
+            }
+        bool contentChanged = !k->valid || k->content != content || k->view != r.viewSize();
+        bool added = !contentChanged && stamps.size() >= k->stamps.size() &&
+                     std::equal(k->stamps.begin(), k->stamps.end(), stamps.begin());
+        std::size_t first = added ? k->stamps.size() : 0;
+        bool inverse = mode == MaskInteraction::VisibleOutsideMask;
+        if (contentChanged) {
+            r.beginLayerContent(index);
+            for (std::size_t i = from; i < to; ++i) drawItem(r, items[i]);
+        }
+        if (!added || first < stamps.size()) {
+            r.beginLayerMasks(index, !added);
+            Rect region;
+            for (std::size_t i = first; i < stamps.size(); ++i) {
+                QuadDraw q{stamps[i].position, stamps[i].size, stamps[i].rotation, {0.5f, 0.5f}, Color::white()};
+                r.drawSprite(stamps[i].mask->sprite, q);
+                region = unite(region, boundsOf(q));
+            }
+            r.composeLayer(index, added ? intersect(region, bounds) : bounds, inverse, contentChanged);
+        }
+        k->valid = true;
+        k->content = content;
+        k->view = r.viewSize();
+        k->bounds = bounds;
+        std::swap(k->stamps, stamps);
+        r.drawLayer(index, bounds);
+        return true;
     }
 
     void drawWorld(Renderer2D& r) {
@@ -262,6 +387,7 @@ void RenderSystem::drawFrame(const World& world) {
     Impl& s = *impl_;
     Renderer2D& r = display_.renderer();
     s.gather(world);
+    ++s.frame;
     Vec2 view = display_.viewSize();
     if (s.camera) s.camera->setViewportSize(view);
     if (s.camera3d) s.camera3d->setViewportSize(view);

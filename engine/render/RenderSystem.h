@@ -4,6 +4,11 @@
 // sprite masks applied, then the screen layers in order, and presents. It keeps the
 // cameras' viewport sizes equal to the display's view.
 //
+// Masked sprites are composited through kept layers (Renderer2D::beginLayerContent...):
+// a frame whose masked pictures and masks are as they were copies last frame's result, and
+// masks added after the ones already there (marks left by a finger) are stamped and
+// composited in their own area only, so thousands of marks cost little more than none.
+//
 //   world.addSystem<RenderSystem>(display);
 // It draws the world that is ticking (World::current()).
 #pragma once

@@ -145,6 +145,12 @@ struct Renderer2D::Impl {
     std::vector<const Picture*> held;    // pictures whose source is painted this frame
     std::array<Texture, kTargets> targets;
     Texture composite;  // streaming texture for masked results
+    struct MaskedLayer {
+        Texture content, mask;  // render targets
+        Texture picture;        // streaming: the composited result
+        std::vector<std::uint32_t> contentPixels, maskPixels, picturePixels;
+    };
+    std::array<MaskedLayer, kMaskedLayers> layers;
     std::vector<std::uint32_t> contentPixels, maskPixels;
     std::uint64_t maskedIn = 0;  // the frame masks were last drawn in
     std::uint64_t frame = 0;
@@ -458,6 +464,13 @@ struct Renderer2D::Impl {
             std::fill_n(reinterpret_cast<Uint32*>(pixels + std::ptrdiff_t(y) * s->pitch), s->w, px);
     }
 
+    // Clears the offscreen target drawn into to transparent; the view's own clear, if
+    // still owed, stays owed.
+    void clearTarget() {
+        SDL_SetRenderDrawColor(self.sdl_, 0, 0, 0, 0);
+        SDL_RenderClear(self.sdl_);
+    }
+
     // An opaque draw over the whole view owes nothing to the clear before it.
     void settleClearBefore(const SDL_FRect& dst, bool opaque) {
         if (!owedSurface) return;
@@ -682,6 +695,29 @@ struct Renderer2D::Impl {
             composite = Texture(raw, w, h);
         }
         return composite;
+    }
+
+    Texture& viewTexture(Texture& t, int access) {
+        int w = int(self.view_.x), h = int(self.view_.y);
+        if (!t || t.width() != w || t.height() != h) {
+            SDL_Texture* raw = SDL_CreateTexture(self.sdl_, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+            if (raw) {
+                ++self.created_;
+                SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
+            }
+            t = Texture(raw, w, h);
+        }
+        return t;
+    }
+
+    MaskedLayer& layer(int i) { return layers[std::size_t(std::clamp(i, 0, kMaskedLayers - 1))]; }
+
+    // The region in SDL's top-left pixel rectangle, inside the view.
+    SDL_Rect pixelRect(Rect r) const {
+        int w = int(self.view_.x), h = int(self.view_.y);
+        int x0 = std::clamp(int(std::floor(r.x)), 0, w), x1 = std::clamp(int(std::ceil(r.x + r.w)), 0, w);
+        int y0 = std::clamp(int(std::floor(r.y)), 0, h), y1 = std::clamp(int(std::ceil(r.y + r.h)), 0, h);
+        return {x0, h - y1, x1 - x0, y1 - y0};
     }
 
     bool readTarget(Texture& t, std::vector<std::uint32_t>& out, const SDL_Rect* area = nullptr) {
@@ -918,6 +954,21 @@ void Renderer2D::endOffscreen() {
     impl_->applyClip();
 }
 
+namespace {
+
+// One pixel of content drawn over transparent black (so premultiplied), kept by the mask's
+// alpha (or its complement) and turned back to straight alpha.
+std::uint32_t maskedPixel(std::uint32_t p, std::uint32_t mask, bool inverse) {
+    std::uint32_t a = p >> 24, ma = mask >> 24;
+    if (inverse) ma = 255 - ma;
+    std::uint32_t na = a * ma / 255;
+    if (na == 0) return 0;
+    auto straight = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, c * 255 / a); };
+    return (na << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+}
+
+}  // namespace
+
 void Renderer2D::compositeMasked(int contentSlot, int maskSlot, bool inverse, Rect area) {
     Texture& content = impl_->target(contentSlot);
     Texture& mask = impl_->target(maskSlot);
@@ -936,23 +987,67 @@ void Renderer2D::compositeMasked(int contentSlot, int maskSlot, bool inverse, Re
     // alpha by the mask's and turn the colour back to straight alpha.
     auto& px = impl_->contentPixels;
     const auto& m = impl_->maskPixels;
-    for (std::size_t i = 0; i < px.size(); ++i) {
-        std::uint32_t p = px[i], a = p >> 24;
-        std::uint32_t ma = m[i] >> 24;
-        if (inverse) ma = 255 - ma;
-        std::uint32_t na = a * ma / 255;
-        if (na == 0) {
-            px[i] = 0;
-            continue;
-        }
-        auto straight = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, c * 255 / a); };
-        px[i] = (na << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
-    }
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = maskedPixel(px[i], m[i], inverse);
     impl_->settleClear();
     SDL_UpdateTexture(out.sdl(), &box, px.data(), box.w * 4);
     SDL_SetTextureColorMod(out.sdl(), 255, 255, 255);
     SDL_SetTextureAlphaMod(out.sdl(), 255);
     SDL_RenderCopy(sdl_, out.sdl(), &box, &box);
+}
+
+void Renderer2D::beginLayerContent(int layer) {
+    Texture& t = impl_->viewTexture(impl_->layer(layer).content, SDL_TEXTUREACCESS_TARGET);
+    if (!t) return;
+    SDL_SetRenderTarget(sdl_, t.sdl());
+    impl_->offscreen = true;
+    impl_->clearTarget();
+}
+
+void Renderer2D::beginLayerMasks(int layer, bool clearMasks) {
+    auto& l = impl_->layer(layer);
+    bool fresh = !l.mask || l.mask.width() != int(view_.x) || l.mask.height() != int(view_.y);
+    Texture& t = impl_->viewTexture(l.mask, SDL_TEXTUREACCESS_TARGET);
+    if (!t) return;
+    SDL_SetRenderTarget(sdl_, t.sdl());
+    impl_->offscreen = true;
+    if (clearMasks || fresh) impl_->clearTarget();
+}
+
+void Renderer2D::composeLayer(int layer, Rect region, bool inverse, bool contentChanged) {
+    auto& l = impl_->layer(layer);
+    Texture& picture = impl_->viewTexture(l.picture, SDL_TEXTUREACCESS_STREAMING);
+    std::size_t w = std::size_t(view_.x), h = std::size_t(view_.y);
+    bool ok = picture && l.content && l.mask;
+    if (ok && (contentChanged || l.contentPixels.size() != w * h)) {
+        ok = impl_->readTarget(l.content, l.contentPixels);
+        l.picturePixels.assign(w * h, 0);
+    }
+    SDL_Rect r = impl_->pixelRect(region);
+    if (ok && r.w > 0 && r.h > 0) {
+        l.maskPixels.resize(std::size_t(r.w) * std::size_t(r.h));
+        SDL_SetRenderTarget(sdl_, l.mask.sdl());
+        ok = SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_ARGB8888, l.maskPixels.data(), r.w * 4) == 0;
+    }
+    endOffscreen();
+    if (!ok || r.w <= 0 || r.h <= 0) return;
+    for (int y = 0; y < r.h; ++y) {
+        std::size_t row = std::size_t(r.y + y) * w + std::size_t(r.x);
+        const std::uint32_t* m = &l.maskPixels[std::size_t(y) * std::size_t(r.w)];
+        for (int x = 0; x < r.w; ++x)
+            l.picturePixels[row + std::size_t(x)] = maskedPixel(l.contentPixels[row + std::size_t(x)], m[x], inverse);
+    }
+    SDL_UpdateTexture(picture.sdl(), &r, &l.picturePixels[std::size_t(r.y) * w + std::size_t(r.x)], int(w) * 4);
+}
+
+void Renderer2D::drawLayer(int layer, Rect region) {
+    auto& l = impl_->layer(layer);
+    if (!l.picture) return;
+    SDL_Rect r = impl_->pixelRect(region);
+    if (r.w <= 0 || r.h <= 0) return;
+    impl_->settleClear();
+    SDL_SetTextureColorMod(l.picture.sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(l.picture.sdl(), 255);
+    SDL_RenderCopy(sdl_, l.picture.sdl(), &r, &r);
 }
 
 }  // namespace eng

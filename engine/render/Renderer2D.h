@@ -150,6 +150,23 @@ public:
     // composited (the whole view when empty): outside it the result must be transparent.
     void compositeMasked(int contentSlot, int maskSlot, bool inverse, Rect area = {});
 
+    // Masked layers kept from frame to frame, for masks that pile up over content that
+    // stays (dirt wiped mark by mark): the content is drawn once into the layer, masks are
+    // stamped into its mask as they come, and only the area of new stamps is composited
+    // again; a frame that changes nothing copies the layer's picture. `layer` picks one of
+    // kMaskedLayers; regions are in view pixels (y up).
+    static constexpr int kMaskedLayers = 4;
+    // Draws the layer's content from now on (into a cleared target).
+    void beginLayerContent(int layer);
+    // Draws masks from now on: into a cleared mask, or over the masks already there.
+    void beginLayerMasks(int layer, bool clear);
+    // Keeps what lies where the layer's masks are opaque (or, `inverse`, transparent) in
+    // `region` of its content; `contentChanged` reads the content drawn since
+    // beginLayerContent first. Ends the off-screen drawing.
+    void composeLayer(int layer, Rect region, bool inverse, bool contentChanged);
+    // Draws `region` of the layer's composited picture over the current target.
+    void drawLayer(int layer, Rect region);
+
 private:
     struct Impl;
     SDL_Renderer* sdl_;

@@ -15,6 +15,8 @@ void addAppPlacePlayer(KindPlayers&);
 void addMazePlayer(KindPlayers&);
 void addChargeThePhonePlayer(KindPlayers&);
 void addSuitcasePlayer(KindPlayers&);
+void addCleanMobilePlayer(KindPlayers&);
+void addMatchThemPlayer(KindPlayers&);
 
 void addAllPlayers(KindPlayers& players) {
     addChatPlayer(players);
@@ -29,6 +31,8 @@ void addAllPlayers(KindPlayers& players) {
     addMazePlayer(players);
     addChargeThePhonePlayer(players);
     addSuitcasePlayer(players);
+    addCleanMobilePlayer(players);
+    addMatchThemPlayer(players);
 }
 
 }  // namespace bot

@@ -276,3 +276,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HookChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A kinematic trigger at rest is not queried again each step; a static collider that game
+// code moves onto it and off again must still enter and exit.
+TEST_F(ContactHooksTest, StaticColliderMovedOntoARestingKinematicTriggerEntersAndExits) {
+    auto& item = ball("Item", {0, 0});
+    body(item).setBodyType(BodyType2D::Kinematic);
+    collider(item).setTrigger(true);
+    auto& shelf = box("Shelf", {5, 0}, {1, 1});
+    item.addComponent<ContactRecorder>(contacts);
+    frames(3);
+    ASSERT_TRUE(contacts.entries.empty());
+    shelf.transform().setPosition({0.2f, 0});
+    frames(6);
+    EXPECT_EQ(contacts.count("trigger-enter:Shelf"), 1);
+    EXPECT_GE(contacts.count("trigger-stay:Shelf"), 4);
+    shelf.transform().setPosition({5, 0});
+    frames(3);
+    EXPECT_EQ(contacts.count("trigger-exit:Shelf"), 1);
+    ASSERT_FALSE(contacts.entries.empty());
+    EXPECT_EQ(contacts.entries.back().what, "trigger-exit:Shelf");
+}
+
+// Hooks of one step go out in the pairs' creation order, whatever order Box2D found the
+// contacts in.
+TEST_F(ContactHooksTest, HooksOfOneStepFollowTheCollidersCreationOrder) {
+    auto& floor = box("Floor", {0, -0.5f}, {20, 1});
+    floor.addComponent<ContactRecorder>(contacts);
+    // Created right to left and left to right, all landing on the same step.
+    const std::vector<std::string> balls = {"Ball 6", "Ball -6", "Ball 2", "Ball -2"};
+    for (const auto& name : balls) ball(name, {std::stof(name.substr(5)), 1.5f});
+    seconds(1.5);
+    const auto& heard = contacts.entries;
+    ASSERT_GE(heard.size(), 3 * balls.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(heard[i].what, std::string(i < balls.size() ? "collision-enter:" : "collision-stay:") +
+                                     balls[i % balls.size()]);
+    }
+}
+
+}  // namespace

@@ -190,3 +190,29 @@ TEST_F(TransformSyncTest, ColliderFollowsBodiesAddedAboveItOrAParentChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child collider rides with its moving body, and a move game code makes to the child
+// between steps reaches Box2D although the body wrote its own transform after each step.
+TEST_F(TransformSyncTest, ChildColliderOfAMovingBodyFollowsItAndItsOwnMoves) {
+    auto& cart = make("Cart");
+    auto& rb = cart.addComponent<Rigidbody2D>();
+    rb.setGravityScale(0);
+    rb.setVelocity({2, 0});
+    auto& wing = make("Wing", &cart);
+    wing.transform().setLocalPosition({1, 0, 0});
+    auto& c = wing.addComponent<BoxCollider2D>();
+    c.setSize({0.5f, 0.5f});
+    seconds(1);
+    Vec2 at = cart.transform().position().xy();
+    ASSERT_GT(at.x, 1.5f);
+    EXPECT_EQ(physics->overlapPoint(at + Vec2{1, 0}), &c);
+    wing.transform().setLocalPosition({-1, 0, 0});
+    frame();
+    at = cart.transform().position().xy();
+    EXPECT_EQ(physics->overlapPoint(at + Vec2{-1, 0}), &c);
+    EXPECT_EQ(physics->overlapPoint(at + Vec2{1, 0}), nullptr);
+}
+
+}  // namespace

@@ -12,8 +12,10 @@
 #include "game/boot/Scenes.h"
 #include "game/flow/Static.h"
 #include "game/minigames/chargethephone/ChargeThePhoneScene.h"
+#include "game/minigames/cleanmobile/CleanMobileScene.h"
 #include "game/minigames/correctdirection/CorrectDirectionScene.h"
 #include "game/minigames/lock/LockScene.h"
+#include "game/minigames/matchthem/MatchThemScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pullpin/PullThePinScene.h"
 #include "game/minigames/suitcase/SuitcaseScene.h"
@@ -29,8 +31,8 @@ struct KindAtLevel {
 
 class GameplaySceneTest : public testing_world::TestWorld, public ::testing::WithParamInterface<KindAtLevel> {};
 
-// The shipped rotation plays PullThePin at level 7, Lock at 9, ChargeThePhone at 11, SuitCase at 17,
-// Maze at 19, CorrectDirection at 21.
+// The shipped rotation plays PullThePin at level 7, CleanMobile at 9, Lock at 11, ChargeThePhone at
+// 13, MatchThem at 15, SuitCase at 21, Maze at 23, CorrectDirection at 25.
 TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     flow_fakes::Fakes fakes;
     fakes.progress->level = GetParam().level;
@@ -41,6 +43,8 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     game::registerChargeThePhone(world());
     game::registerMaze(world());
     game::registerSuitcase(world());
+    game::registerCleanMobile(world());
+    game::registerMatchThem(world());
     game::registerGameScenes(world());
     world().scenes().loadSceneAsync(game::scenes::kInitialization);
     eng::Scene* gameplay = nullptr;
@@ -50,7 +54,7 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
     }
     ASSERT_NE(gameplay, nullptr);
     for (const char* name : {game::kLockPatternRoot, game::kPullThePinRoot, game::kCorrectDirectionRoot, game::kChargeThePhoneRoot,
-                             game::kMazeRoot, game::kSuitcaseRoot}) {
+                             game::kMazeRoot, game::kSuitcaseRoot, game::kCleanMobileRoot, game::kMatchThemRoot}) {
         eng::GameObject* root = nullptr;
         for (auto* o : gameplay->rootObjects())
             if (o->name() == name) root = o;
@@ -68,8 +72,10 @@ TEST_P(GameplaySceneTest, BuildsOnlyTheKindItPlaysInactiveWithItsSystems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotation, GameplaySceneTest,
-                         ::testing::Values(KindAtLevel{7, game::kPullThePinRoot}, KindAtLevel{9, game::kLockPatternRoot},
-                                           KindAtLevel{11, game::kChargeThePhoneRoot}, KindAtLevel{17, game::kSuitcaseRoot},
-                                           KindAtLevel{19, game::kMazeRoot}, KindAtLevel{21, game::kCorrectDirectionRoot}));
+                         ::testing::Values(KindAtLevel{7, game::kPullThePinRoot}, KindAtLevel{9, game::kCleanMobileRoot},
+                                           KindAtLevel{11, game::kLockPatternRoot}, KindAtLevel{13, game::kChargeThePhoneRoot},
+                                           KindAtLevel{15, game::kMatchThemRoot},
+                                           KindAtLevel{21, game::kSuitcaseRoot}, KindAtLevel{23, game::kMazeRoot},
+                                           KindAtLevel{25, game::kCorrectDirectionRoot}));
 
 }  // namespace

@@ -1,0 +1,68 @@
+// Match them: once the main ball hangs where content/minigames/matchthem.json puts it in the
+// layout the kind's counter shows, draws that layout's recorded stroke at a finger's pace
+// and lets go. The kind has no way to lose, so the bot always plays to win.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/bot/KindPlayer.h"
+#include "game/minigames/matchthem/MatchLayouts.h"
+
+namespace bot {
+
+namespace {
+
+constexpr double kUnitsPerSecond = 4;
+constexpr double kMatchLookSeconds = 10;
+
+class MatchThemPlayer final : public KindPlayer {
+public:
+    game::TypeLevel kind() const override { return game::TypeLevel::MatchThem; }
+    bool canLose() const override { return false; }
+
+    void begin(LevelTurn& turn) override {
+        done_ = false;
+        if (layouts_) return;
+        std::string error;
+        layouts_ = game::MatchLayouts::Load(turn.content("minigames/matchthem.json"), error);
+        if (!layouts_) turn.fail(error);
+    }
+
+    void step(LevelTurn& turn) override {
+        if (!layouts_) return;
+        if (done_) return turn.pointer.wait(0.5);
+        int n = int(layouts_->layouts.size());
+        const game::MatchLayout& m = layouts_->layouts[std::size_t(((turn.counter % n) + n) % n)];
+        auto ball = turn.screen.collider("MainBall");
+        eng::Vec2 expected = mainBall(turn, m);
+        if (!ball || (*ball - expected).length() > 4) {
+            // The layout is shown when the game is ready, a moment after the level starts.
+            if (turn.elapsed < kMatchLookSeconds) return turn.pointer.wait(0.1);
+            return turn.fail("layout \"" + m.name + "\": the main ball is not where the content puts it");
+        }
+        std::vector<eng::Vec2> path;
+        float length = 0;
+        for (std::size_t i = 0; i < m.stroke.size(); ++i) {
+            path.push_back(turn.screen.toScreen({m.stroke[i].x, m.stroke[i].y, 0}));
+            if (i > 0) length += (m.stroke[i] - m.stroke[i - 1]).length();
+        }
+        turn.pointer.drag(path, double(length) / kUnitsPerSecond);
+        done_ = true;
+    }
+
+private:
+    static eng::Vec2 mainBall(LevelTurn& turn, const game::MatchLayout& m) {
+        for (const auto& b : m.balls)
+            if (b.main) return turn.screen.toScreen({b.x, b.y, 0});
+        return {};
+    }
+
+    std::optional<game::MatchLayouts> layouts_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void addMatchThemPlayer(KindPlayers& players) { players.add(std::make_unique<MatchThemPlayer>()); }
+
+}  // namespace bot
