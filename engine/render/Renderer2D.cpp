@@ -149,6 +149,7 @@ struct Renderer2D::Impl {
         Texture content, mask;  // render targets
         Texture picture;        // streaming: the composited result
         std::vector<std::uint32_t> contentPixels, maskPixels, picturePixels;
+        std::uint64_t lastUsed = 0;  // renderer frame
     };
     std::array<MaskedLayer, kMaskedLayers> layers;
     std::vector<std::uint32_t> contentPixels, maskPixels;
@@ -605,6 +606,8 @@ struct Renderer2D::Impl {
     // at the view's size: 8 MB with the composite at 540 x 960), and let go of some seconds
     // after the last mask.
     void releaseMaskTargets() {
+        for (MaskedLayer& l : layers)
+            if (frame - l.lastUsed > std::uint64_t(kTextKeepFrames)) l = MaskedLayer{};
         if (frame - maskedIn <= std::uint64_t(kTextKeepFrames)) return;
         for (Texture& t : targets) t = Texture{};
         composite = Texture{};
@@ -710,7 +713,11 @@ struct Renderer2D::Impl {
         return t;
     }
 
-    MaskedLayer& layer(int i) { return layers[std::size_t(std::clamp(i, 0, kMaskedLayers - 1))]; }
+    MaskedLayer& layer(int i) {
+        MaskedLayer& l = layers[std::size_t(std::clamp(i, 0, kMaskedLayers - 1))];
+        l.lastUsed = frame;
+        return l;
+    }
 
     // The region in SDL's top-left pixel rectangle, inside the view.
     SDL_Rect pixelRect(Rect r) const {
@@ -929,6 +936,8 @@ Renderer2D::CacheBytes Renderer2D::cacheBytes() const {
     b.sized = impl_->sized.pixels() * 4;
     for (const Texture& t : impl_->targets) b.targets += textureBytes(t);
     b.targets += textureBytes(impl_->composite);
+    for (const auto& l : impl_->layers)
+        b.targets += textureBytes(l.content) + textureBytes(l.mask) + textureBytes(l.picture);
     return b;
 }
 
@@ -1037,6 +1046,11 @@ void Renderer2D::composeLayer(int layer, Rect region, bool inverse, bool content
             l.picturePixels[row + std::size_t(x)] = maskedPixel(l.contentPixels[row + std::size_t(x)], m[x], inverse);
     }
     SDL_UpdateTexture(picture.sdl(), &r, &l.picturePixels[std::size_t(r.y) * w + std::size_t(r.x)], int(w) * 4);
+}
+
+bool Renderer2D::layerKept(int layer) const {
+    const auto& l = impl_->layers[std::size_t(std::clamp(layer, 0, kMaskedLayers - 1))];
+    return l.content && l.mask && l.picture;
 }
 
 void Renderer2D::drawLayer(int layer, Rect region) {

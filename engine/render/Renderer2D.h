@@ -132,8 +132,8 @@ public:
     // Replaces the limits; the exact-size copies start again.
     void setCacheLimits(const CacheLimits& limits);
     const CacheLimits& cacheLimits() const { return limits_; }
-    // Bytes each cache holds now; `targets` are the off-screen targets of masks, kept while
-    // masks are drawn and let go of some seconds after the last.
+    // Bytes each cache holds now; `targets` are the off-screen targets of masks (let go of
+    // some seconds after the last mask) and of the masked layers (kept once made).
     struct CacheBytes {
         std::size_t pictures = 0, texts = 0, rings = 0, statics = 0, sized = 0, targets = 0;
         std::size_t total() const { return pictures + texts + rings + statics + sized + targets; }
@@ -166,6 +166,9 @@ public:
     void composeLayer(int layer, Rect region, bool inverse, bool contentChanged);
     // Draws `region` of the layer's composited picture over the current target.
     void drawLayer(int layer, Rect region);
+    // Whether the layer still holds its pictures: a layer unused for some seconds is let go
+    // of (it holds three view-sized textures), and must then be drawn again from scratch.
+    bool layerKept(int layer) const;
 
 private:
     struct Impl;
