@@ -14,6 +14,8 @@
 // is pre-coloured in its tint; so a steady frame still creates no texture once its second
 // frame is drawn. Opaque fills and pictures drawn at
 // full alpha skip blending, and static lines (drawStaticPolyline) are kept as pictures.
+// Each cache keeps within a limit in bytes (CacheLimits), releasing its least recently used
+// pictures, never one the current frame draws.
 #pragma once
 
 #include <cstdint>
