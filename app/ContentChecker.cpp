@@ -7,7 +7,6 @@
 #include <iostream>
 #include <string>
 
-#include "engine/platform/AssetFile.h"
 #include "engine/platform/Log.h"
 #include "game/ContentCheck.h"
 #include "game/chat/ConversationCheck.h"
@@ -17,8 +16,7 @@ namespace {
 
 int writeDot(const std::string& path) {
     std::string error;
-    auto text = eng::readAssetFile(path, error);
-    auto c = text ? game::parseConversation(*text, path, error) : std::nullopt;
+    auto c = game::loadConversation(path, error);
     if (!c) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

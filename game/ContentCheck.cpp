@@ -12,7 +12,6 @@
 #include "game/chat/ConversationCheck.h"
 #include "game/chat/ConversationFile.h"
 #include "game/chat/MessengerScene.h"
-#include "engine/platform/AssetFile.h"
 #include "game/flow/LevelCatalogue.h"
 #include "game/minigames/chargethephone/ChargeMazes.h"
 #include "game/minigames/cleanmobile/CleanScreens.h"
@@ -76,8 +75,7 @@ void checkConversations(ContentReport& r, const std::string& folder) {
         std::string path = folderOf(index) + "/" + name;
         r.checked.push_back("conversations/" + name);
         std::string why;
-        auto text = eng::readAssetFile(path, why);
-        auto c = text ? parseConversation(*text, path, why) : std::nullopt;
+        auto c = loadConversation(path, why);
         if (!c) {
             r.errors.push_back(why);
             continue;

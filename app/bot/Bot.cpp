@@ -1,5 +1,7 @@
 #include "app/bot/Bot.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -31,6 +33,7 @@ double Bot::now() const { return world_.clock().realtimeSinceStartup(); }
 
 void Bot::beforeFrame() {
     if (finished_) return;
+    noticeOverlay();
     pointer_.feed(now(), world_.input());
     if (!pointer_.busy()) {
         if (handleOverlay() || playLevel() || pressPanels()) lastAction_ = now();
@@ -41,16 +44,43 @@ void Bot::beforeFrame() {
 
 // ---- Advertisements and forms --------------------------------------------------------
 
+// Before anything is fed this frame: an overlay that came up lifts the finger, and one
+// that has gone is told to the level it covered.
+void Bot::noticeOverlay() {
+    auto* sdk = eng::sdk::SdkServices::of(world_);
+    if (!sdk) return;
+    auto& overlay = sdk->overlay();
+    bool up = overlay.form() || overlay.fullScreen();
+    if (up && !overlayUp_) {
+        bool cut = pointer_.cancel();
+        if (levelOn()) level_->coveredCut = level_->coveredCut.value_or(false) || cut;
+    }
+    if (overlayUp_ && !up) {
+        for (auto& [key, at] : pressed_) pressAgainAt_[key] = now() + kPressAgainAfterOverlay;
+        if (rating_ && !rating_->checked) rating_->pressedAt.reset();  // the star is pressed again
+        if (levelOn() && level_->coveredCut) {
+            Level& l = *level_;
+            bool cut = *l.coveredCut;
+            l.coveredCut.reset();
+            l.interruptedAt = world_.clock().time() - l.startedAt;
+            eng::log::info(std::string("bot: level ") + std::to_string(l.level + 1) + " interrupted" +
+                           (cut ? ", a gesture cut" : ""));
+            if (l.player && l.turn) l.player->interrupted(*l.turn, cut);
+        }
+    }
+    overlayUp_ = up;
+}
+
+bool Bot::levelOn() const {
+    auto* manager = game::GamePlayManager::I();
+    return level_ && !level_->ended && level_->id == sceneId_ && manager && manager == managerHandle_.get() &&
+           manager->StateGame == game::StateGame::Playing;
+}
+
 bool Bot::handleOverlay() {
     auto* sdk = eng::sdk::SdkServices::of(world_);
     if (!sdk) return false;
     auto& overlay = sdk->overlay();
-    bool up = overlay.form() || overlay.fullScreen();
-    if (overlayUp_ && !up) {
-        for (auto& [key, at] : pressed_) pressAgainAt_[key] = now() + kPressAgainAfterOverlay;
-        if (rating_ && !rating_->checked) rating_->pressedAt.reset();  // the star is pressed again
-    }
-    overlayUp_ = up;
     if (const auto& form = overlay.form()) {
         if (!form->buttons.empty()) pointer_.tap(screen_.fromOverlay(form->buttons.front().rect).center());
         pointer_.wait(kAfterPress);
@@ -98,6 +128,11 @@ bool Bot::playLevel() {
     Level& l = *level_;
     double played = world_.clock().time() - l.startedAt;
     double limit = l.player ? l.player->timeLimit() : kNoPlayerSeconds;
+    if (l.interruptedAt) {
+        // Past the limit is fine while the way out of an interruption is still under way.
+        limit = std::max(limit, *l.interruptedAt + kReloadAfterInterruption + kDeadButtonSeconds);
+        if (played - *l.interruptedAt > kReloadAfterInterruption) return reload(l, played);
+    }
     if (played > limit)
         return fail(l.player || l.standIn ? "still playing after " + std::to_string(int(limit)) + " s"
                                           : std::string("no player for the kind and no stand-in card")),
@@ -117,6 +152,27 @@ bool Bot::playLevel() {
     turn.elapsed = played;
     l.player->step(turn);
     if (!turn.failure.empty()) fail(turn.failure);
+    return true;
+}
+
+// The last resort after an interruption: the in-game panel's reload button, pressed once;
+// the level starts again as a new gameplay scene.
+bool Bot::reload(Level& l, double played) {
+    if (l.reloadPressedAt) {
+        if (played - *l.reloadPressedAt > kDeadButtonSeconds) fail("pressed Reload, nothing followed");
+        return true;
+    }
+    auto b = screen_.buttonNamed("Reload");
+    if (!b) return fail("still playing after an interruption, and no reload button"), true;
+    if (!b->reachable) {
+        if (played - *l.interruptedAt > kReloadAfterInterruption + kCoveredSeconds) fail("Reload covered by " + b->coveredBy);
+        return true;
+    }
+    eng::log::info(std::string("bot: level ") + std::to_string(l.level + 1) + " still playing " +
+                   std::to_string(int(kReloadAfterInterruption)) + " s after an interruption: reload");
+    pointer_.tap(b->at);
+    pointer_.wait(kAfterPress);
+    l.reloadPressedAt = played;
     return true;
 }
 

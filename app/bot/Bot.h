@@ -13,7 +13,10 @@
 // a press cannot reach (covered by an advertisement or another element), a button that
 // was pressed and led nowhere, a level that cannot be read or stays playing past its
 // kind's time limit, a level that ends the other way than it was played, and a screen
-// that stays without anything to press. The bot reads the game's state only to know
+// that stays without anything to press. A full-screen advertisement or form that opens
+// during a level lifts the finger (queued gestures are dropped); once it has closed the
+// level's player is told and plans what is left, and a level still playing long after is
+// reloaded with the in-game reload button. The bot reads the game's state only to know
 // what is on screen (which level and kind dispatch started, its counter, the result).
 #pragma once
 
@@ -52,6 +55,9 @@ public:
     static constexpr double kDeadButtonSeconds = 12;  // a pressed button still waiting
     static constexpr double kCoveredSeconds = 3;    // a button covered for this long
     static constexpr double kNoPlayerSeconds = 30;  // a kind with no player: its card must come by then
+    // A level still playing this long (game time) after an overlay covered it is reloaded
+    // with the in-game panel's reload button, as a person would.
+    static constexpr double kReloadAfterInterruption = 30;
 
     Bot(eng::World& world, BotOptions options);
 
@@ -74,11 +80,17 @@ private:
         int level = 0, counter = 0;
         bool toLose = false, standIn = false, ended = false;
         double startedAt = 0;
+        std::optional<bool> coveredCut;        // an overlay is up over it: whether it cut a gesture
+        std::optional<double> interruptedAt;   // game seconds into the level the last overlay closed
+        std::optional<double> reloadPressedAt;  // the same, when the reload button was pressed
         KindPlayer* player = nullptr;
         std::optional<LevelTurn> turn;
     };
 
     double now() const;
+    void noticeOverlay();
+    bool levelOn() const;
+    bool reload(Level& l, double played);
     bool handleOverlay();
     bool playLevel();
     bool pressPanels();

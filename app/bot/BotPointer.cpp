@@ -15,6 +15,7 @@ void BotPointer::add(double at, Action action, eng::Vec2 pos) {
     s.action = action;
     s.pos = pos;
     script_.add(s);
+    if (action == Action::Up) lastUpAt_ = std::max(lastUpAt_, at);
     queuedUntil_ = std::max(queuedUntil_, at + kFrame);
 }
 
@@ -55,6 +56,16 @@ void BotPointer::drag(const std::vector<eng::Vec2>& path, double seconds) {
         add(t + f * kFrame, Action::Move, p);
     }
     add(t + (frames + 1) * kFrame, Action::Up, path.back());
+}
+
+bool BotPointer::cancel() {
+    // A release fed on the frame before this one may have reached the input in the frame a
+    // screen opened and been cancelled there.
+    bool cut = lastUpAt_ > now_ - 2 * kFrame;
+    script_ = eng::InputScript{};
+    queuedUntil_ = now_;
+    lastUpAt_ = -1;
+    return cut;
 }
 
 void BotPointer::wait(double seconds) { queuedUntil_ = start() + std::max(0.0, seconds); }

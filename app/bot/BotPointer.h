@@ -22,6 +22,12 @@ public:
     // Nothing for `seconds` (a person looking before the next gesture).
     void wait(double seconds);
 
+    // The finger lifts: what is queued and not fed yet is dropped (a touch that is down stays
+    // with whoever cancelled it: the input cancels it). True when a gesture was cut short or
+    // never made, or ended so recently that a screen opening at that moment may have taken
+    // its release.
+    bool cancel();
+
     // True while queued gestures have not all been fed.
     bool busy() const { return queuedUntil_ > now_ + 1e-9; }
     double now() const { return now_; }
@@ -35,6 +41,7 @@ private:
 
     eng::InputScript script_;
     double now_ = 0, queuedUntil_ = 0;
+    double lastUpAt_ = -1;  // when the last queued release is (or was) due
 };
 
 }  // namespace bot

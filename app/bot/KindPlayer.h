@@ -18,6 +18,11 @@
 //                     look at turn.screen, queue the next gesture on turn.pointer, to
 //                     win, or, when turn.toLose, to lose on purpose; turn.fail(why) when
 //                     the screen is not what the content says it should be.
+//        interrupted(turn, cut)  a full-screen advertisement or a form covered the level
+//                     and is gone again; the finger was lifted when it came, and `cut`
+//                     says a gesture was cut short or never made. A player whose step
+//                     reads the screen every time needs nothing here; one that makes a
+//                     gesture once and then waits re-looks and plans what is left.
 //      and a function that adds it:
 //        void addLockPlayer(KindPlayers& players) { players.add(std::make_unique<LockPlayer>()); }
 //   2. Declare and call that function in app/bot/players/Players.cpp (one line each).
@@ -66,6 +71,10 @@ public:
 
     virtual void begin(LevelTurn&) {}
     virtual void step(LevelTurn& turn) = 0;
+    // An overlay came up during the level and has closed (see above). The default keeps
+    // going: the next step looks at the screen as it is. Should the level stay playing
+    // long after, the bot reloads it with the in-game panel's reload button.
+    virtual void interrupted(LevelTurn&, bool /*cut*/) {}
 };
 
 // The players of the bot, one per kind.

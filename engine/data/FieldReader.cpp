@@ -17,6 +17,13 @@ std::string got(const nlohmann::json& v) { return " (got " + jsonExcerpt(v) + ")
 
 // A key as a place name, cut short: keys come from the file too.
 std::string keyName(const std::string& key) { return key.size() <= 32 ? key : key.substr(0, 32) + "..."; }
+std::string lengthProblem(std::size_t min, std::size_t max, std::size_t size) {
+    if (max != std::size_t(-1))
+        return "must hold " + std::to_string(min) + " to " + std::to_string(max) + " entries (got " +
+               std::to_string(size) + ")";
+    if (min == 1) return "must not be empty";
+    return "must hold at least " + std::to_string(min) + " entries (got " + std::to_string(size) + ")";
+}
 }  // namespace
 
 // What a message shows of a bad value: a short scalar as written, a long one cut, a list
@@ -42,6 +49,11 @@ void FieldReader::fail(std::string_view key, std::string_view what) {
     state_->error = state_->file + ": " + where(key) + ": " + std::string(what);
 }
 
+void FieldReader::failCheck(std::string_view problem) {
+    if (!state_->error.empty()) return;
+    state_->error = state_->file + ": " + (path_.empty() ? "" : path_ + ": ") + std::string(problem);
+}
+
 const nlohmann::json* FieldReader::find(std::string_view key) const {
     if (!node_ || !ok()) return nullptr;
     if (key.empty()) return node_;
@@ -52,12 +64,15 @@ const nlohmann::json* FieldReader::find(std::string_view key) const {
 
 bool FieldReader::has(std::string_view key) const { return find(key) != nullptr; }
 
-bool FieldReader::need(std::string_view key, std::string_view what) {
+bool FieldReader::present(std::string_view key, std::string_view problem) {
     if (!node_ || !ok()) return false;
     if (has(key)) return true;
-    fail(key, "missing " + std::string(what));
+    fail(key, problem);
     return false;
 }
+
+bool FieldReader::need(std::string_view key, std::string_view what) { return present(key, "missing " + std::string(what)); }
+bool FieldReader::need(std::string_view key) { return present(key, "is missing"); }
 
 FieldReader FieldReader::child(std::string_view key) {
     const nlohmann::json* v = find(key);
@@ -80,8 +95,7 @@ std::vector<FieldReader> FieldReader::list(std::string_view key, bool objectsOnl
         return out;
     }
     if (v->size() < min || v->size() > max) {
-        fail(key, "must hold " + std::to_string(min) + " to " + std::to_string(max) + " entries (got " +
-                      std::to_string(v->size()) + ")");
+        fail(key, lengthProblem(min, max, v->size()));
         return out;
     }
     std::string at = key.empty() ? path_ : where(key);

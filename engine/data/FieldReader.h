@@ -37,13 +37,15 @@ public:
     bool has(std::string_view key) const;
     // Fails with "<place>: missing <what>" when `key` is absent.
     bool need(std::string_view key, std::string_view what);
+    // Fails with "<place>: is missing" when `key` is absent.
+    bool need(std::string_view key);
     // The raw value for checks of its own (null when absent or after a failure).
     const nlohmann::json* value(std::string_view key = {}) const { return find(key); }
 
     // The elements of the list under `key` (none when absent or not a list, which fails).
     std::vector<FieldReader> items(std::string_view key);
     // As items, and every element must be an object; a list whose length lies outside
-    // [min, max] fails too (and gives none).
+    // [min, max] fails too (and gives none): "must not be empty" when only `min` is 1.
     std::vector<FieldReader> objects(std::string_view key, std::size_t min = 0,
                                      std::size_t max = std::size_t(-1));
 
@@ -65,6 +67,10 @@ public:
     // The place of `key` under this reader ("top level" for the document itself).
     std::string where(std::string_view key) const;
     void fail(std::string_view key, std::string_view what);
+    // Fails with the message of a check that names its own place ("rows[1]: too short"),
+    // put under this reader's place: "file: mazes[2]: rows[1]: too short", or at the top
+    // level "file: rows[1]: too short".
+    void failCheck(std::string_view problem);
     // A bad value as a message shows it: a short scalar as written, a long one cut, a
     // list or an object by its kind (a value is never dumped whole: a deep one would
     // overflow the stack).
@@ -76,6 +82,7 @@ private:
     };
     FieldReader(const nlohmann::json* node, std::shared_ptr<State> state, std::string path);
     const nlohmann::json* find(std::string_view key) const;
+    bool present(std::string_view key, std::string_view problem);
     std::vector<FieldReader> list(std::string_view key, bool objectsOnly, std::size_t min, std::size_t max);
 
     const nlohmann::json* node_;  // null: absent object

@@ -41,7 +41,10 @@ void Input::beginFrame() {
     applying_.clear();
 
     for (auto& b : buttons_) settle(b);
-    for (auto& k : keys_) settle(k);
+    for (std::uint16_t k : settling_) settle(keys_[k]);
+    settling_.erase(std::remove_if(settling_.begin(), settling_.end(),
+                                   [&](std::uint16_t k) { return !keys_[k].down && !keys_[k].up; }),
+                    settling_.end());
 
     touches_.clear();
     for (auto& t : live_) {
@@ -88,9 +91,13 @@ void Input::apply(const Event& e) {
             if (e.id == 0 && mouseMakesTouch_) applyTouch(Kind::TouchUp, 0, e.pos, true);
             break;
         case Kind::KeyDown:
+            noteKey(idx(Key(e.id)));
             if (!keys_[idx(Key(e.id))].held) press(keys_[idx(Key(e.id))]);
             break;
-        case Kind::KeyUp: release(keys_[idx(Key(e.id))]); break;
+        case Kind::KeyUp:
+            noteKey(idx(Key(e.id)));
+            release(keys_[idx(Key(e.id))]);
+            break;
     }
 }
 
@@ -130,11 +137,18 @@ void Input::applyTouch(Kind kind, int id, Vec2 pos, bool fromMouse) {
                 primaryTouch_ = -1;
                 if (kind == Kind::TouchUp) mousePos_ = pos;
                 buttons_[0].held = false;
-                buttons_[0].releasedThisFrame = true;
+                buttons_[0].releasedThisFrame = kind == Kind::TouchUp;  // a cancel is not a click
             }
             break;
         default: break;
     }
+}
+
+// Lists a key about to be pressed or released for settling, unless it is listed already
+// (a listed key is one with a flag of this frame or the last one set).
+void Input::noteKey(std::size_t k) {
+    const Button& b = keys_[k];
+    if (!b.down && !b.up && !b.pressedThisFrame && !b.releasedThisFrame) settling_.push_back(std::uint16_t(k));
 }
 
 void Input::clear() {
@@ -143,11 +157,31 @@ void Input::clear() {
     touches_.clear();
     buttons_ = {};
     keys_ = {};
+    settling_.clear();
+    primaryTouch_ = -1;
+}
+
+void Input::cancelAll() {
+    live_.erase(std::remove_if(live_.begin(), live_.end(), [](const TouchState& t) { return t.began; }),
+                live_.end());
+    for (auto& t : live_) {
+        t.canceled = true;
+        t.endReported = true;
+    }
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Began; }),
+                   touches_.end());
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Canceled;
+        t.deltaPosition = {};
+    }
+    buttons_ = {};
+    keys_ = {};
     primaryTouch_ = -1;
 }
 
 bool Input::anyKeyDown() const {
-    return std::any_of(keys_.begin(), keys_.end(), [](const Button& b) { return b.down; });
+    return std::any_of(settling_.begin(), settling_.end(), [&](std::uint16_t k) { return keys_[k].down; });
 }
 
 }  // namespace eng

@@ -53,6 +53,18 @@ public:
     void beginFrame();
     void clear();  // drops every touch, button and key
 
+    // A system screen (a full-screen advertisement, a form) takes the input over, as a phone
+    // cancels touches when such a screen covers the app. Call it after beginFrame, before
+    // game code reads this frame:
+    //   - a touch the game has seen begin (in an earlier frame) reports Canceled in this
+    //     frame's touches, once, and is gone next frame; a touch ending this frame is
+    //     cancelled too (a cancel is not a release);
+    //   - a touch that began this frame belongs to the screen: it is dropped unseen;
+    //   - mouse button 0, and the other buttons and keys, stop being held with no "down" or
+    //     "up" this frame (no click comes of it);
+    //   - later moves and releases of a cancelled touch or button are ignored.
+    void cancelAll();
+
     int touchCount() const { return int(touches_.size()); }
     const Touch& getTouch(int i) const { return touches_[std::size_t(i)]; }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -90,12 +102,16 @@ private:
     void applyTouch(Kind kind, int id, Vec2 pos, bool fromMouse);
     TouchState* findTouch(int id);
     void settle(Button& b);
+    void noteKey(std::size_t k);
 
     std::vector<Event> queue_, applying_;
     std::vector<TouchState> live_;
     std::vector<Touch> touches_;
     std::array<Button, 3> buttons_{};
     std::array<Button, std::size_t(Key::Count)> keys_{};
+    // The keys with a press or release of this frame or the last one: only they need settling
+    // at the start of a frame (a frame walks these few, not every key).
+    std::vector<std::uint16_t> settling_;
     Vec2 mousePos_;
     int primaryTouch_ = -1;  // finger id driving mouse button 0, -1 when none
     bool mouseMakesTouch_ = false;

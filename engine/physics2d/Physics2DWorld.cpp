@@ -247,6 +247,10 @@ void Physics2DWorld::Impl::collectSolidPairs() {
 // when a kinematic body moved or the fixtures changed.
 void Physics2DWorld::Impl::collectTriggerPairs() {
     triggers.clear();
+    if (memoEpoch != fixturesEpoch) memo.clear();
+    memoEpoch = fixturesEpoch;
+    memoCursor = 0;
+    memoNext.clear();
     for (Collider2D* c : sensors)
         for (b2Fixture* f : c->fixtures_)
             for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
@@ -255,6 +259,7 @@ void Physics2DWorld::Impl::collectTriggerPairs() {
                 if (fa == f || fb == f) considerTriggerPair(fa, fb, triggers);
             }
     queryKinematicTriggers();
+    memo.swap(memoNext);
     triggers.insert(triggers.end(), kinematicTriggers.begin(), kinematicTriggers.end());
     std::sort(triggers.begin(), triggers.end(), pairLess);
     triggers.erase(std::unique(triggers.begin(), triggers.end(), samePair), triggers.end());
@@ -300,17 +305,44 @@ void Physics2DWorld::Impl::considerTriggerPair(b2Fixture* f, b2Fixture* g, std::
     b2Body* bg = g->GetBody();
     if (bf == bg || !bf->IsEnabled() || !bg->IsEnabled()) return;
     if (bf->GetType() == b2_staticBody && bg->GetType() == b2_staticBody) return;
-    if (!layersMeet(cf->builtLayer_, cg->builtLayer_) || !boundsMeet(f, g)) return;
-    auto overlap = [](b2Fixture* t, b2Fixture* o) {
-        return b2TestOverlap(t->GetShape(), 0, o->GetShape(), 0, t->GetBody()->GetTransform(),
-                             o->GetBody()->GetTransform());
-    };
-    if (!((cf->trigger_ && overlap(f, g)) || (cg->trigger_ && overlap(g, f)))) return;
+    if (!layersMeet(cf->builtLayer_, cg->builtLayer_) || !triggerShapesMeet(f, g, cf->trigger_, cg->trigger_))
+        return;
     Pair p;
     p.a = cf->serial_ < cg->serial_ ? cf : cg;
     p.b = p.a == cf ? cg : cf;
     p.trigger = true;
     out.push_back(p);
+}
+
+// Whether the shapes overlap where their bodies are now, testing from the trigger's side
+// (`testF`, `testG`). Every outcome is recorded for the next collection; one recorded for the
+// same two fixtures at the same two poses, in the same fixtures epoch, is taken as it is.
+bool Physics2DWorld::Impl::triggerShapesMeet(b2Fixture* f, b2Fixture* g, bool testF, bool testG) {
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    const b2Transform& xg = g->GetBody()->GetTransform();
+    OverlapMemo m{f, g, {xf.p.x, xf.p.y, xf.q.s, xf.q.c, xg.p.x, xg.p.y, xg.q.s, xg.q.c}, false};
+    // The pair's last outcome: at the cursor while the contacts keep their order, searched for
+    // only when they do not (a contact began or ended).
+    auto samePair = [&](const OverlapMemo& o) { return o.f == f && o.g == g; };
+    const OverlapMemo* last = nullptr;
+    if (memoCursor < memo.size() && samePair(memo[memoCursor])) {
+        last = &memo[memoCursor];
+    } else {
+        auto it = std::find_if(memo.begin(), memo.end(), samePair);
+        if (it != memo.end()) last = &*it;
+    }
+    if (last) memoCursor = std::size_t(last - memo.data()) + 1;
+    if (last && std::memcmp(last->poses.data(), m.poses.data(), sizeof m.poses) == 0) {
+        m.overlap = last->overlap;
+    } else {
+        auto overlap = [](b2Fixture* t, b2Fixture* o) {
+            return b2TestOverlap(t->GetShape(), 0, o->GetShape(), 0, t->GetBody()->GetTransform(),
+                                 o->GetBody()->GetTransform());
+        };
+        m.overlap = boundsMeet(f, g) && ((testF && overlap(f, g)) || (testG && overlap(g, f)));
+    }
+    memoNext.push_back(m);
+    return m.overlap;
 }
 
 void Physics2DWorld::Impl::diffPairs() {

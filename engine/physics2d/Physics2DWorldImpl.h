@@ -49,6 +49,15 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
         int count;
     };
 
+    // The outcome of a trigger pair's overlap test, kept while neither body has moved (a
+    // ball asleep in a zone): the test reads only the two shapes and the two bodies' poses.
+    struct OverlapMemo {
+        const b2Fixture* f;
+        const b2Fixture* g;
+        std::array<float, 8> poses;  // f's body then g's body: x, y, sin, cos
+        bool overlap;
+    };
+
     explicit Impl(World* w);
 
     // b2ContactFilter / b2ContactListener: called inside the step; they only read and record.
@@ -66,6 +75,7 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
     void collectTriggerPairs();
     void queryKinematicTriggers();
     void considerTriggerPair(b2Fixture* f, b2Fixture* g, std::vector<Pair>& out);
+    bool triggerShapesMeet(b2Fixture* f, b2Fixture* g, bool testF, bool testG);
     std::vector<Solid>::iterator findSolid(const Collider2D* a, const Collider2D* b);
     b2Contact* otherTouching(const Solid& s, const b2Contact* ending) const;
     void forgetSolid(const Collider2D& c);
@@ -106,6 +116,12 @@ struct Physics2DWorld::Impl final : b2ContactFilter, b2ContactListener {
     std::vector<Solid> solid;             // sorted by the pair's serials
     std::vector<Collider2D*> sensors;     // colliders with sensor fixtures
     std::vector<Pair> kinematicTriggers;  // found by the last query, sorted, unique
+    // Overlap tests of the last collection, in the order they ran (the next collection asks
+    // in nearly the same order, so the lookup starts where the previous one matched), and
+    // the fixtures epoch they belong to.
+    std::vector<OverlapMemo> memo, memoNext;
+    std::size_t memoCursor = 0;
+    std::uint64_t memoEpoch = ~std::uint64_t(0);
     std::vector<Pair> touching, scratch, triggers, touchingSolid;  // sorted by the pair's serials
     std::vector<Event> events;
     std::vector<Begun> begun;

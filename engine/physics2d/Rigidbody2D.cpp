@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -111,23 +112,70 @@ void Rigidbody2D::pullTransform() {
     syncedAngle_ = a;
 }
 
+namespace {
+
+// Whether every ancestor of `t` holds the identity rotation, bit for bit. The parent's world
+// rotation is then exactly Quat{} (the product of identities), so the world rotation below it
+// can be composed without walking the chain and gives the same bits as Transform's own.
+bool flatAbove(const Transform& t) {
+    const Quat identity{};
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        Quat q = p->localRotation();
+        if (std::memcmp(&q, &identity, sizeof q) != 0) return false;
+    }
+    return true;
+}
+
+// Transform::rotation() of `t`, knowing whether flatAbove(t) holds.
+Quat worldRotation(const Transform& t, bool flat) {
+    if (!t.parent()) return t.localRotation();
+    return flat ? Quat{} * t.localRotation() : t.rotation();
+}
+
+// Transform::setEulerAngles on `t`, knowing whether flatAbove(t) holds. A turn about z alone
+// (x and y zero, of either sign) is Quat{} * axisAngle(z) in Quat::euler, as the first two
+// factors multiply out to Quat{} bit for bit.
+void setWorldEuler(Transform& t, bool flat, Vec3 e) {
+    if (!t.parent() || !flat) {
+        t.setEulerAngles(e);
+        return;
+    }
+    const bool aboutZ = e.x == 0 && e.y == 0;
+    Quat q = aboutZ ? Quat{} * Quat::axisAngle({0, 0, 1}, e.z) : Quat::euler(e);
+    t.setLocalRotation(Quat{}.inverse() * q);
+}
+
+}  // namespace
+
 void Rigidbody2D::pushTransform() {
     if (!body_ || !body_->IsEnabled() || body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
     Transform& t = transform();
-    b2Vec2 bp = body_->GetPosition();
-    float z = t.position().z;
-    t.setPosition({bp.x, bp.y, z});
-    Vec3 e = t.eulerAngles();
+    const b2Transform& x = body_->GetTransform();
+    const std::array<float, 4> pose{x.p.x, x.p.y, x.q.s, x.q.c};
+    // While the transform still holds what the last push wrote, what was read from it then
+    // holds too; with the body where it was, this push would write the same values again.
+    const bool untouched = t.version() == pushedVersion_;
+    if (untouched && std::memcmp(pose.data(), pushedPose_.data(), sizeof pose) == 0) return;
+    if (!untouched) pushedFlat_ = flatAbove(t);
+    const bool flat = pushedFlat_;
+    Vec3 e = untouched ? pushedEuler_ : worldRotation(t, flat).toEuler();
+    float z = untouched ? pushedZ_ : t.position().z;
+    t.setPosition({x.p.x, x.p.y, z});
     float deg = body_->GetAngle() * kRadToDeg;
     float diff = std::remainder(deg - e.z, 360.0f);
-    bool turned = std::fabs(diff) > 1e-4f;
-    if (turned) t.setEulerAngles({e.x, e.y, e.z + diff});
-    syncedPos_ = t.position().xy();
-    syncedAngle_ = turned ? t.eulerAngles().z : e.z;  // a move alone leaves the rotation be
+    bool turned = std::fabs(diff) > 1e-4f;  // a move alone leaves the rotation be
+    if (turned) {
+        setWorldEuler(t, flat, {e.x, e.y, e.z + diff});
+        e = worldRotation(t, flat).toEuler();
+    }
+    Vec3 p = t.position();
+    syncedPos_ = p.xy();
+    syncedAngle_ = e.z;
     syncedVersion_ = t.version();
     pushedVersion_ = syncedVersion_;
-    const b2Transform& x = body_->GetTransform();
-    pushedPose_ = {x.p.x, x.p.y, x.q.s, x.q.c};
+    pushedPose_ = pose;
+    pushedEuler_ = e;
+    pushedZ_ = p.z;
 }
 
 void Rigidbody2D::beginStep(float dt) {

@@ -105,6 +105,11 @@ private:
     // colliders below that have not moved since sit in the body as they were built.
     std::uint64_t pushedVersion_ = ~std::uint64_t(0);
     std::array<float, 4> pushedPose_{};
+    // What the last push read from the transform and its parents, valid while the transform's
+    // version is still pushedVersion_: its Euler angles, its z, and whether no parent turns it.
+    Vec3 pushedEuler_;
+    float pushedZ_ = 0;
+    bool pushedFlat_ = false;
     // A kinematic body's pose at its last trigger query (see Physics2DWorld's trigger pairs).
     std::array<float, 4> queriedPose_{std::numeric_limits<float>::quiet_NaN(), 0, 0, 0};
     std::optional<Vec2> movePos_;

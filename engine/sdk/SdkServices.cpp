@@ -75,7 +75,7 @@ void SdkServices::routeInput() {
     bool taken = false;
     for (const Touch& t : input.touches())
         if (t.phase == TouchPhase::Began && overlay_.handlePress(t.position)) taken = true;
-    if (taken || overlay_.blocksInput()) input.clear();
+    if (taken || overlay_.blocksInput()) input.cancelAll();
 }
 
 }  // namespace eng::sdk

@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/data/FieldReader.h"
-#include "engine/data/JsonFile.h"
+#include "engine/data/ContentFile.h"
 
 namespace game {
 
@@ -28,6 +27,31 @@ std::string clipProblem(const std::string& folder, const std::string& clip) {
     return error.substr(error.find(": ") == std::string::npos ? 0 : error.find(": ") + 2);
 }
 
+void readTable(eng::FieldReader& root, const std::string& folder, SoundTable& table) {
+    root.onlyKeys({"effects", "music"});
+    eng::FieldReader effects = root.child("effects");
+    std::vector<std::string_view> names;
+    for (TypeSound k : kKinds) names.push_back(typeSoundName(k));
+    for (TypeSound k : kKinds) {
+        std::vector<std::string> clips;
+        effects.textList(typeSoundName(k), clips);
+        if (!root.ok()) break;
+        if (clips.empty()) effects.fail(typeSoundName(k), "needs at least one clip");
+        for (const std::string& c : clips)
+            if (std::string why = clipProblem(folder, c); !why.empty() && root.ok())
+                effects.fail(typeSoundName(k), "\"" + c.substr(0, 40) + "\": " + why);
+        table.effects[k] = std::move(clips);
+    }
+    if (const nlohmann::json* given = effects.value(); given && root.ok())
+        for (auto& [key, value] : given->items())
+            if (std::find(names.begin(), names.end(), key) == names.end() && root.ok())
+                effects.fail(key.substr(0, 40), "is not a sound kind");
+    root.textMap("music", table.music);
+    for (auto& [scene, clip] : table.music)
+        if (std::string why = clipProblem(folder, clip); !why.empty() && root.ok())
+            root.child("music").fail(scene.substr(0, 40), "\"" + clip.substr(0, 40) + "\": " + why);
+}
+
 }  // namespace
 
 const char* typeSoundName(TypeSound kind) {
@@ -44,46 +68,10 @@ const char* typeSoundName(TypeSound kind) {
 }
 
 std::optional<SoundTable> SoundTable::Load(const std::string& path, std::string& error) {
-    nlohmann::json doc;
-    if (eng::readJsonFile(path, doc, error) != eng::JsonFileStatus::Ok) {
-        if (error.empty()) error = path + ": cannot be read";
-        return std::nullopt;
-    }
     const std::string file = path.substr(path.find_last_of('/') + 1);
-    if (!doc.is_object()) {
-        error = file + ": document: must be an object with \"effects\" and \"music\"";
-        return std::nullopt;
-    }
-    eng::FieldReader root(doc, file);
-    root.onlyKeys({"effects", "music"});
-    eng::FieldReader effects = root.child("effects");
-    std::vector<std::string_view> names;
-    for (TypeSound k : kKinds) names.push_back(typeSoundName(k));
-    SoundTable table;
-    const std::string folder = folderOf(path);
-    for (TypeSound k : kKinds) {
-        std::vector<std::string> clips;
-        effects.textList(typeSoundName(k), clips);
-        if (!root.ok()) break;
-        if (clips.empty()) effects.fail(typeSoundName(k), "needs at least one clip");
-        for (const std::string& c : clips)
-            if (std::string why = clipProblem(folder, c); !why.empty() && root.ok())
-                effects.fail(typeSoundName(k), "\"" + c.substr(0, 40) + "\": " + why);
-        table.effects[k] = std::move(clips);
-    }
-    if (root.ok() && doc.contains("effects") && doc["effects"].is_object())
-        for (auto& [key, value] : doc["effects"].items())
-            if (std::find(names.begin(), names.end(), key) == names.end() && root.ok())
-                effects.fail(key.substr(0, 40), "is not a sound kind");
-    root.textMap("music", table.music);
-    for (auto& [scene, clip] : table.music)
-        if (std::string why = clipProblem(folder, clip); !why.empty() && root.ok())
-            root.child("music").fail(scene.substr(0, 40), "\"" + clip.substr(0, 40) + "\": " + why);
-    if (!root.ok()) {
-        error = root.error();
-        return std::nullopt;
-    }
-    return table;
+    return eng::loadContent<SoundTable>(path, file, error, [folder = folderOf(path)](eng::FieldReader& root, SoundTable& table) {
+        readTable(root, folder, table);
+    });
 }
 
 }  // namespace game

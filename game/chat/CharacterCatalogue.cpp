@@ -3,10 +3,9 @@
 #include <set>
 
 #include "engine/core/World.h"
-#include "engine/platform/AssetFile.h"
+#include "engine/data/ContentFile.h"
 #include "game/chat/AvatarConfig.h"
 #include "game/chat/CharacterConfig.h"
-#include "game/chat/ContentJson.h"
 
 namespace game {
 
@@ -20,32 +19,12 @@ std::string checkEmoji(const std::string& e) {
     return {};
 }
 
-}  // namespace
-
-std::optional<CharacterCatalogue> CharacterCatalogue::Parse(std::string_view text, const std::string& file,
-                                                            std::string& error) {
-    auto doc = content::parse(text, file, error);
-    if (!doc) return std::nullopt;
-    eng::FieldReader top(*doc, file);
-    top.onlyKeys({"avatars", "characters"});
-    content::require(top, "avatars");
-    content::require(top, "characters");
-    CharacterCatalogue out;
-    top.textList("avatars", out.avatars);
-    if (top.ok() && out.avatars.empty()) top.fail("avatars", "must hold at least one emoji");
-    for (std::size_t i = 0; top.ok() && i < out.avatars.size(); ++i)
-        if (std::string why = checkEmoji(out.avatars[i]); !why.empty())
-            top.fail("avatars[" + std::to_string(i) + "]", why);
-    if (!top.ok()) {
-        error = top.error();
-        return std::nullopt;
-    }
-
+void readCharacters(eng::FieldReader& top, CharacterCatalogue& out) {
     std::set<std::string> names;
-    bool ok = content::readObjectList(*doc, "characters", file, error, [&](eng::FieldReader& r, std::size_t) {
+    for (eng::FieldReader r : top.objects("characters")) {
         r.onlyKeys({"emoji", "name", "wrongName"});
-        Character c;
-        for (auto key : {"emoji", "name", "wrongName"}) content::require(r, key);
+        CharacterCatalogue::Character c;
+        for (auto key : {"emoji", "name", "wrongName"}) r.need(key);
         r.text("emoji", c.emoji);
         r.text("name", c.name, false);
         r.text("wrongName", c.wrongName, false);
@@ -54,20 +33,33 @@ std::optional<CharacterCatalogue> CharacterCatalogue::Parse(std::string_view tex
         if (c.name == c.wrongName) return r.fail("wrongName", "must differ from the right name");
         if (!names.insert(c.name).second) return r.fail("name", "\"" + c.name.substr(0, 24) + "\" is used twice");
         out.characters.push_back(std::move(c));
-    });
-    if (!ok) return std::nullopt;
-    if (out.characters.size() < std::size_t(kMinCharacters)) {
-        error = file + ": characters: must hold at least " + std::to_string(kMinCharacters) + " characters (got " +
-                std::to_string(out.characters.size()) + ")";
-        return std::nullopt;
     }
-    return out;
+    if (top.ok() && out.characters.size() < std::size_t(CharacterCatalogue::kMinCharacters))
+        top.fail("characters", "must hold at least " + std::to_string(CharacterCatalogue::kMinCharacters) +
+                                   " characters (got " + std::to_string(out.characters.size()) + ")");
+}
+
+void readCatalogue(eng::FieldReader& top, CharacterCatalogue& out) {
+    top.onlyKeys({"avatars", "characters"});
+    top.need("avatars");
+    top.need("characters");
+    top.textList("avatars", out.avatars);
+    if (top.ok() && out.avatars.empty()) top.fail("avatars", "must hold at least one emoji");
+    for (std::size_t i = 0; top.ok() && i < out.avatars.size(); ++i)
+        if (std::string why = checkEmoji(out.avatars[i]); !why.empty())
+            top.fail("avatars[" + std::to_string(i) + "]", why);
+    readCharacters(top, out);
+}
+
+}  // namespace
+
+std::optional<CharacterCatalogue> CharacterCatalogue::Parse(std::string_view text, const std::string& file,
+                                                            std::string& error) {
+    return eng::parseContent<CharacterCatalogue>(text, file, error, readCatalogue);
 }
 
 std::optional<CharacterCatalogue> CharacterCatalogue::Load(const std::string& path, std::string& error) {
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return std::nullopt;
-    return Parse(*text, path, error);
+    return eng::loadContent<CharacterCatalogue>(path, error, readCatalogue);
 }
 
 void CharacterCatalogue::fill(AvatarConfig& config) const {

@@ -1,8 +1,7 @@
 #include "game/chat/ConversationCatalogue.h"
 
-#include "engine/platform/AssetFile.h"
+#include "engine/data/ContentFile.h"
 #include "engine/platform/Log.h"
-#include "game/chat/ContentJson.h"
 #include "game/chat/ConversationFile.h"
 #include "game/chat/MessageConfigs.h"
 
@@ -16,10 +15,9 @@ bool plainJsonName(const std::string& name) {
            name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name[0] != '.';
 }
 
-std::optional<DialogueContainer> loadConversation(const std::string& path, std::string& error) {
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return std::nullopt;
-    auto c = parseConversation(*text, path, error);
+// A conversation that can be opened.
+std::optional<DialogueContainer> openableConversation(const std::string& path, std::string& error) {
+    auto c = loadConversation(path, error);
     if (!c) return std::nullopt;
     if (error = conversationOpenError(*c); !error.empty()) return std::nullopt;
     return c;
@@ -34,25 +32,16 @@ std::string folderOf(const std::string& path) {
 
 std::optional<std::vector<std::string>> ConversationCatalogue::ReadIndex(const std::string& indexPath,
                                                                          std::string& error) {
-    auto text = eng::readAssetFile(indexPath, error);
-    if (!text) return std::nullopt;
-    auto doc = content::parse(*text, indexPath, error);
-    if (!doc) return std::nullopt;
-    eng::FieldReader top(*doc, indexPath);
-    top.onlyKeys({"conversations"});
-    content::require(top, "conversations");
-    std::vector<std::string> names;
-    top.textList("conversations", names);
-    if (top.ok() && names.empty()) top.fail("conversations", "must list at least one conversation");
-    for (std::size_t i = 0; top.ok() && i < names.size(); ++i)
-        if (!plainJsonName(names[i]))
-            top.fail("conversations[" + std::to_string(i) + "]",
-                     "must be a file name in this folder ending in .json (no folders)");
-    if (!top.ok()) {
-        error = top.error();
-        return std::nullopt;
-    }
-    return names;
+    return eng::loadContent<std::vector<std::string>>(indexPath, error, [](eng::FieldReader& top, auto& names) {
+        top.onlyKeys({"conversations"});
+        top.need("conversations");
+        top.textList("conversations", names);
+        if (top.ok() && names.empty()) top.fail("conversations", "must list at least one conversation");
+        for (std::size_t i = 0; top.ok() && i < names.size(); ++i)
+            if (!plainJsonName(names[i]))
+                top.fail("conversations[" + std::to_string(i) + "]",
+                         "must be a file name in this folder ending in .json (no folders)");
+    });
 }
 
 std::optional<ConversationCatalogue> ConversationCatalogue::Load(const std::string& indexPath, std::string& error) {
@@ -66,7 +55,7 @@ std::optional<ConversationCatalogue> ConversationCatalogue::Load(const std::stri
     out.characters = std::move(*characters);
     for (const auto& name : *names) {
         std::string why;
-        if (auto c = loadConversation(folder + "/" + name, why)) {
+        if (auto c = openableConversation(folder + "/" + name, why)) {
             out.conversations.push_back(std::move(*c));
         } else {
             eng::log::error(why + " (conversation left out)");

@@ -1,6 +1,6 @@
 #include "game/chat/ConversationFile.h"
 
-#include "game/chat/ContentJson.h"
+#include "engine/data/ContentFile.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void readPosition(FieldReader& r, eng::Vec2& out) {
 
 void readLink(FieldReader& r, NodeLinkData& l) {
     r.onlyKeys({"BaseNodeGUID", "PortName", "TargetNodeGUID"});
-    content::require(r, "TargetNodeGUID");
+    r.need("TargetNodeGUID");
     r.text("BaseNodeGUID", l.BaseNodeGUID);
     r.text("PortName", l.PortName);
     r.text("TargetNodeGUID", l.TargetNodeGUID, false);
@@ -27,8 +27,8 @@ void readLink(FieldReader& r, NodeLinkData& l) {
 
 void readNode(FieldReader& r, DialogueNodeData& n) {
     r.onlyKeys({"NodeGUID", "DialogueText", "winLoose", "Position"});
-    content::require(r, "NodeGUID");
-    content::require(r, "DialogueText");
+    r.need("NodeGUID");
+    r.need("DialogueText");
     r.text("NodeGUID", n.NodeGUID, false);
     r.text("DialogueText", n.DialogueText);
     r.text("winLoose", n.winLoose);
@@ -37,8 +37,8 @@ void readNode(FieldReader& r, DialogueNodeData& n) {
 
 void readProperty(FieldReader& r, ExposedProperty& p) {
     r.onlyKeys({"PropertyName", "PropertyValue"});
-    content::require(r, "PropertyName");
-    content::require(r, "PropertyValue");
+    r.need("PropertyName");
+    r.need("PropertyValue");
     r.text("PropertyName", p.PropertyName, false);
     r.text("PropertyValue", p.PropertyValue);
 }
@@ -50,38 +50,32 @@ void readComment(FieldReader& r, CommentBlockData& c) {
     readPosition(r, c.Position);
 }
 
-// Reads doc[key] into `out`, one `read` per entry.
-template <class T, class F>
-bool readList(const nlohmann::json& doc, std::string_view key, const std::string& file, std::string& error,
-              std::vector<T>& out, F read) {
-    return content::readObjectList(doc, key, file, error, [&](FieldReader& r, std::size_t) {
-        T item;
-        read(r, item);
-        out.push_back(std::move(item));
-    });
+void readConversation(FieldReader& top, DialogueContainer& c) {
+    top.onlyKeys({"NodeLinks", "DialogueNodeData", "ExposedProperties", "CommentBlockData"});
+    for (auto key : {"NodeLinks", "DialogueNodeData", "ExposedProperties"}) top.need(key);
+    c.NodeLinks = eng::readObjects<NodeLinkData>(top, "NodeLinks", readLink);
+    c.DialogueNodeData = eng::readObjects<DialogueNodeData>(top, "DialogueNodeData", readNode);
+    c.ExposedProperties = eng::readObjects<ExposedProperty>(top, "ExposedProperties", readProperty);
+    c.CommentBlockData = eng::readObjects<CommentBlockData>(top, "CommentBlockData", readComment);
+}
+
+// The conversation read from `file`, which it remembers for its messages.
+auto readerFor(const std::string& file) {
+    return [&file](FieldReader& top, DialogueContainer& c) {
+        readConversation(top, c);
+        c.file = file;
+    };
 }
 
 }  // namespace
 
 std::optional<DialogueContainer> parseConversation(std::string_view text, const std::string& file,
                                                    std::string& error) {
-    auto doc = content::parse(text, file, error);
-    if (!doc) return std::nullopt;
-    FieldReader top(*doc, file);
-    top.onlyKeys({"NodeLinks", "DialogueNodeData", "ExposedProperties", "CommentBlockData"});
-    for (auto key : {"NodeLinks", "DialogueNodeData", "ExposedProperties"}) content::require(top, key);
-    if (!top.ok()) {
-        error = top.error();
-        return std::nullopt;
-    }
-    DialogueContainer c;
-    c.file = file;
-    bool ok = readList(*doc, "NodeLinks", file, error, c.NodeLinks, readLink) &&
-              readList(*doc, "DialogueNodeData", file, error, c.DialogueNodeData, readNode) &&
-              readList(*doc, "ExposedProperties", file, error, c.ExposedProperties, readProperty) &&
-              readList(*doc, "CommentBlockData", file, error, c.CommentBlockData, readComment);
-    if (!ok) return std::nullopt;
-    return c;
+    return eng::parseContent<DialogueContainer>(text, file, error, readerFor(file));
+}
+
+std::optional<DialogueContainer> loadConversation(const std::string& path, std::string& error) {
+    return eng::loadContent<DialogueContainer>(path, error, readerFor(path));
 }
 
 std::string conversationOpenError(const DialogueContainer& c) {

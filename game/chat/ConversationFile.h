@@ -19,6 +19,8 @@ namespace game {
 
 // The fields as written; on bad data nothing, and `error` = "file: place: what is wrong".
 std::optional<DialogueContainer> parseConversation(std::string_view text, const std::string& file, std::string& error);
+// parseConversation over the shipped file at `path`.
+std::optional<DialogueContainer> loadConversation(const std::string& path, std::string& error);
 
 // What stops a conversation from opening at all: no start link, a start link whose target
 // has no node, a missing one of the four properties, an avatar index that is not a whole

@@ -1,8 +1,6 @@
 #include "game/flow/LevelCatalogue.h"
 
-#include "engine/data/FieldReader.h"
-#include "engine/data/JsonFile.h"
-#include "engine/platform/AssetFile.h"
+#include "engine/data/ContentFile.h"
 
 #include <filesystem>
 
@@ -33,38 +31,33 @@ std::vector<TypeLevel> readList(eng::FieldReader& r, const char* key) {
     return out;
 }
 
-}  // namespace
-
-LevelCatalogueResult parseLevelCatalogue(const nlohmann::json& doc, std::string_view fileName) {
-    std::string file(fileName);
-    if (!doc.is_object()) return {std::nullopt, file + ": top level: expected an object with chat, rotation and special"};
-    eng::FieldReader r(doc, file);
+void readCatalogue(eng::FieldReader& r, LevelCatalogue& c) {
     r.onlyKeys({"chat", "rotation", "special"});
-    LevelCatalogue c;
     if (r.need("chat", "the chat level kind")) {
         auto chat = readKind(r.at("chat"));
         if (chat && *chat != TypeLevel::Messenger)
-            r.fail("chat", "the chat record must be \"Messenger\", got " + eng::jsonExcerpt(doc["chat"]));
+            r.fail("chat", "the chat record must be \"Messenger\", got " + eng::jsonExcerpt(*r.value("chat")));
     }
     c.rotation = readList(r, "rotation");
     c.special = readList(r, "special");
-    if (!r.ok()) return {std::nullopt, r.error()};
-    return {c, {}};
 }
 
+LevelCatalogueResult resultOf(std::optional<LevelCatalogue> c, const std::string& error) {
+    if (c) return {std::move(c), {}};
+    return {std::nullopt, error};
+}
+
+}  // namespace
+
 LevelCatalogueResult parseLevelCatalogueText(std::string_view text, std::string_view fileName) {
-    nlohmann::json doc;
     std::string error;
-    if (!eng::parseJsonText(text, std::string(fileName), doc, error)) return {std::nullopt, error};
-    return parseLevelCatalogue(doc, fileName);
+    return resultOf(eng::parseContent<LevelCatalogue>(text, std::string(fileName), error, readCatalogue), error);
 }
 
 LevelCatalogueResult loadLevelCatalogueFile(const std::string& path) {
     std::string name = std::filesystem::path(path).filename().string();
     std::string error;
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return {std::nullopt, name + ": cannot be read (" + path + ")"};
-    return parseLevelCatalogueText(*text, name);
+    return resultOf(eng::loadContent<LevelCatalogue>(path, name, error, readCatalogue), error);
 }
 
 }  // namespace game

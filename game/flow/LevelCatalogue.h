@@ -33,7 +33,6 @@ struct LevelCatalogueResult {
 };
 
 // `fileName` is the name used in messages.
-LevelCatalogueResult parseLevelCatalogue(const nlohmann::json& doc, std::string_view fileName);
 LevelCatalogueResult parseLevelCatalogueText(std::string_view text, std::string_view fileName);
 LevelCatalogueResult loadLevelCatalogueFile(const std::string& path);
 

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/data/FieldReader.h"
-#include "engine/data/JsonFile.h"
+#include "engine/data/ContentFile.h"
 
 namespace game {
 
@@ -11,9 +10,9 @@ namespace {
 
 constexpr int kLongestPattern = 64;
 
-bool readPattern(const nlohmann::json& record, eng::FieldReader& r, std::vector<std::int64_t>& out) {
-    auto it = record.find("virationPattern");
-    if (it == record.end()) return true;
+bool readPattern(eng::FieldReader& r, std::vector<std::int64_t>& out) {
+    const nlohmann::json* it = r.value("virationPattern");
+    if (!it) return true;
     if (!it->is_array() || it->size() > std::size_t(kLongestPattern)) {
         r.fail("virationPattern", "must be an array of at most 64 whole milliseconds");
         return false;
@@ -28,13 +27,7 @@ bool readPattern(const nlohmann::json& record, eng::FieldReader& r, std::vector<
     return true;
 }
 
-std::optional<NotiData> readRecord(const nlohmann::json& record, const std::string& place, std::string& error) {
-    eng::FieldReader r(record, place);
-    NotiData d;
-    if (!record.is_object()) {
-        error = place + ": must be an object";
-        return std::nullopt;
-    }
+void readRecord(eng::FieldReader& r, NotiData& d) {
     r.onlyKeys({"notiType", "channelID", "channelName", "channelDes", "canShowBadge", "canBypassDnd",
                 "enableLights", "enableVibration", "virationPattern", "explicitID", "title", "content", "group",
                 "smallIconName", "largeIconName"});
@@ -50,7 +43,7 @@ std::optional<NotiData> readRecord(const nlohmann::json& record, const std::stri
     r.boolean("canBypassDnd", d.canBypassDnd);
     r.boolean("enableLights", d.enableLights);
     r.boolean("enableVibration", d.enableVibration);
-    readPattern(record, r, d.virationPattern);
+    readPattern(r, d.virationPattern);
     r.integer("explicitID", d.explicitID, 0, 2147483647);
     r.text("title", d.title);
     r.textList("content", d.content);
@@ -58,11 +51,20 @@ std::optional<NotiData> readRecord(const nlohmann::json& record, const std::stri
     r.text("group", d.group);
     r.text("smallIconName", d.smallIconName);
     r.text("largeIconName", d.largeIconName);
-    if (!r.ok()) {
-        error = r.error();
-        return std::nullopt;
+}
+
+void readRecords(eng::FieldReader& top, std::vector<NotiData>& out) {
+    top.onlyKeys({"records"});
+    top.need("records");
+    for (eng::FieldReader r : top.objects("records")) {
+        NotiData d;
+        readRecord(r, d);
+        if (!r.ok()) return;
+        for (const NotiData& seen : out)
+            if (seen.notiType == d.notiType)
+                return r.fail("notiType", std::string(toString(d.notiType)) + " appears twice");
+        out.push_back(std::move(d));
     }
-    return d;
 }
 
 }  // namespace
@@ -74,31 +76,8 @@ const NotiData* NotificationConfig::FindByType(NotiType type) const {
 }
 
 std::optional<std::vector<NotiData>> NotificationConfig::Load(const std::string& path, std::string& error) {
-    nlohmann::json json;
     std::string file = std::filesystem::path(path).filename().string();
-    switch (eng::readJsonFile(path, json, error)) {
-        case eng::JsonFileStatus::Missing: error = file + ": is missing"; return std::nullopt;
-        case eng::JsonFileStatus::Invalid: return std::nullopt;
-        case eng::JsonFileStatus::Ok: break;
-    }
-    if (!json.is_object() || !json.contains("records") || json.size() != 1 || !json["records"].is_array()) {
-        error = file + ": must be an object with one key, \"records\", an array of reminder kinds";
-        return std::nullopt;
-    }
-    std::vector<NotiData> out;
-    const auto& records = json["records"];
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        std::string place = file + ": records[" + std::to_string(i) + "]";
-        auto d = readRecord(records[i], place, error);
-        if (!d) return std::nullopt;
-        for (const NotiData& seen : out)
-            if (seen.notiType == d->notiType) {
-                error = place + ": notiType: " + std::string(toString(d->notiType)) + " appears twice";
-                return std::nullopt;
-            }
-        out.push_back(std::move(*d));
-    }
-    return out;
+    return eng::loadContent<std::vector<NotiData>>(path, file, error, readRecords);
 }
 
 }  // namespace game

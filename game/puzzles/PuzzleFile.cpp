@@ -4,14 +4,10 @@
 
 namespace game::puzzles {
 
-void require(eng::FieldReader& r, std::string_view key) {
-    if (r.ok() && !r.has(key)) r.fail(key, "is missing");
-}
-
 eng::Vec2 readPoint(eng::FieldReader& r) {
     r.onlyKeys({"x", "y"});
-    require(r, "x");
-    require(r, "y");
+    r.need("x");
+    r.need("y");
     eng::Vec2 p;
     r.number("x", p.x, -kHalfWidth, kHalfWidth);
     r.number("y", p.y, -kHalfHeight, kHalfHeight);
@@ -19,7 +15,7 @@ eng::Vec2 readPoint(eng::FieldReader& r) {
 }
 
 std::vector<eng::Vec2> readPoints(eng::FieldReader& r, std::string_view key, std::size_t min, std::size_t max) {
-    require(r, key);
+    r.need(key);
     std::vector<eng::Vec2> out;
     for (eng::FieldReader item : r.objects(key, min, max)) {
         out.push_back(readPoint(item));
@@ -29,7 +25,7 @@ std::vector<eng::Vec2> readPoints(eng::FieldReader& r, std::string_view key, std
 }
 
 std::vector<std::string> readEmoji(eng::FieldReader& r, std::string_view key, std::size_t min) {
-    require(r, key);
+    r.need(key);
     std::vector<std::string> out;
     r.textList(key, out);
     if (!r.ok()) return out;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kUnitsPerSecond = 3;  // slow enough that no frame jumps over a wall
 constexpr double kChargeLookSeconds = 10;
-constexpr double kDragAgainAfter = 3;  // past the drag's end: an advertisement took it
 
 class ChargeThePhonePlayer final : public KindPlayer {
 public:
@@ -22,7 +21,7 @@ public:
 
     void begin(LevelTurn& turn) override {
         done_ = false;
-        dragEnds_ = 0;
+        again_ = false;
         if (!mazes_) {
             std::string error;
             mazes_ = game::ChargeMazes::Load(turn.content("minigames/chargethephone.json"), error);
@@ -32,14 +31,12 @@ public:
 
     void step(LevelTurn& turn) override {
         if (!mazes_) return;
-        // A drag that an advertisement opened over leaves the level playing; the plug stays
-        // where it was let go and the next press brings it back to the finger.
-        if (done_ && turn.elapsed < dragEnds_ + kDragAgainAfter) return turn.pointer.wait(0.5);
+        if (done_) return turn.pointer.wait(0.5);
         int n = int(mazes_->mazes.size());
         const game::ChargeMaze& m = mazes_->mazes[std::size_t(((turn.counter % n) + n) % n)];
         auto plug = turn.screen.collider("ElectricPlug");
         eng::Vec2 expected = turn.screen.toScreen({m.plug.x, m.plug.y, 0});
-        if (!done_ && (!plug || (*plug - expected).length() > 4)) {
+        if (!again_ && (!plug || (*plug - expected).length() > 4)) {
             // The layout is shown when the game is ready, a moment after the level starts.
             if (turn.elapsed < kChargeLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("layout \"" + m.name + "\": the plug is not where the content puts it");
@@ -52,14 +49,21 @@ public:
             if (i > 0) length += (path[i] - path[i - 1]).length();
         }
         turn.pointer.drag(screen, double(length) / kUnitsPerSecond);
-        dragEnds_ = turn.elapsed + double(length) / kUnitsPerSecond;
         done_ = true;
+    }
+
+    // A drag cut short leaves the plug where the finger was; the next press brings it back
+    // to the finger, so the whole path is dragged again.
+    void interrupted(LevelTurn&, bool cut) override {
+        if (!cut) return;
+        done_ = false;
+        again_ = true;
     }
 
 private:
     std::optional<game::ChargeMazes> mazes_;
     bool done_ = false;
-    double dragEnds_ = 0;
+    bool again_ = false;  // the plug may be anywhere along the path
 };
 
 }  // namespace

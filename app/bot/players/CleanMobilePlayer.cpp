@@ -60,6 +60,13 @@ public:
         wiped_ = true;
     }
 
+    // A wipe cut short is made again whole: rubbing a clean part again does nothing.
+    void interrupted(LevelTurn&, bool cut) override {
+        if (!cut) return;
+        wiped_ = false;
+        presses_ = 0;
+    }
+
 private:
     std::optional<game::CleanScreens> screens_;
     bool wiped_ = false;

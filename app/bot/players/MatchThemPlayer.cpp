@@ -22,6 +22,7 @@ public:
 
     void begin(LevelTurn& turn) override {
         done_ = false;
+        again_ = false;
         if (layouts_) return;
         std::string error;
         layouts_ = game::MatchLayouts::Load(turn.content("minigames/matchthem.json"), error);
@@ -37,7 +38,9 @@ public:
         eng::Vec2 expected = mainBall(turn, m);
         if (!ball || (*ball - expected).length() > 4) {
             // The layout is shown when the game is ready, a moment after the level starts.
-            if (turn.elapsed < kMatchLookSeconds) return turn.pointer.wait(0.1);
+            // After an interruption the balls may be falling already: the bot's reload is
+            // the way out then.
+            if (again_ || turn.elapsed < kMatchLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("layout \"" + m.name + "\": the main ball is not where the content puts it");
         }
         std::vector<eng::Vec2> path;
@@ -50,6 +53,13 @@ public:
         done_ = true;
     }
 
+    // A stroke cut short is dropped by the game, the balls still hanging: it is drawn again.
+    void interrupted(LevelTurn&, bool cut) override {
+        if (!cut) return;
+        done_ = false;
+        again_ = true;
+    }
+
 private:
     static eng::Vec2 mainBall(LevelTurn& turn, const game::MatchLayout& m) {
         for (const auto& b : m.balls)
@@ -59,6 +69,7 @@ private:
 
     std::optional<game::MatchLayouts> layouts_;
     bool done_ = false;
+    bool again_ = false;
 };
 
 }  // namespace

@@ -50,6 +50,12 @@ public:
         turn.pointer.wait(kRollSeconds);
     }
 
+    // A swipe cut short never moved the ball: it is made again (a swipe made twice only
+    // pushes the ball against the wall it already rests on).
+    void interrupted(LevelTurn&, bool cut) override {
+        if (cut && next_ > 0) --next_;
+    }
+
 private:
     static eng::Vec2 swipe(char dir) {
         switch (dir) {

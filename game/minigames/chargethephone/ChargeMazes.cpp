@@ -3,7 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "game/minigames/ContentFile.h"
+#include "engine/data/ContentFile.h"
+#include "game/minigames/PointList.h"
 
 namespace game {
 
@@ -11,37 +12,43 @@ namespace {
 
 constexpr float kWalkStep = 0.05f;
 
-using Json = nlohmann::json;
+using eng::FieldReader;
 
-eng::Vec2 point(const Json& o, const std::string& file, const std::string& place) {
-    if (!o.is_object()) throw ContentError(place, "must be an object with x and y (got " + jsonTypeName(o) + ")");
-    eng::FieldReader r(o, file + ": " + place);
-    eng::Vec2 p{std::nanf(""), std::nanf("")};
+bool onScreen(eng::Vec2 p) {
+    return std::fabs(p.x) <= ChargeMaze::kHalfWidth && std::fabs(p.y) <= ChargeMaze::kHalfHeight;
+}
+
+eng::Vec2 point(FieldReader& parent, const char* key) {
+    eng::Vec2 p;
+    FieldReader r = parent.child(key);
     r.onlyKeys({"x", "y"});
     r.number("x", p.x, -ChargeMaze::kHalfWidth, ChargeMaze::kHalfWidth);
     r.number("y", p.y, -ChargeMaze::kHalfHeight, ChargeMaze::kHalfHeight);
-    if (!r.ok()) throw std::runtime_error(r.error());
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) throw ContentError(place, "needs x and y");
+    if (r.ok() && !(r.has("x") && r.has("y"))) r.fail({}, "needs x and y");
     return p;
 }
 
-std::vector<eng::Vec2> readPath(const Json& maze, const char* key, const std::string& place) {
-    auto it = maze.find(key);
-    if (it == maze.end() || !it->is_array() || it->size() < 2)
-        throw ContentError(place + "." + key, "must be a list of at least two [x, y] points");
-    std::vector<eng::Vec2> out;
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const Json& p = (*it)[i];
-        std::string at = place + "." + key + "[" + std::to_string(i) + "]";
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-            throw ContentError(at, "must be [x, y]");
-        eng::Vec2 v{p[0].get<float>(), p[1].get<float>()};
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::fabs(v.x) > ChargeMaze::kHalfWidth ||
-            std::fabs(v.y) > ChargeMaze::kHalfHeight)
-            throw ContentError(at, "must lie on the screen (|x| <= 2.8, |y| <= 5)");
-        out.push_back(v);
-    }
-    return out;
+void readWall(FieldReader& w, ChargeMaze::Box& b) {
+    w.onlyKeys({"x", "y", "w", "h"});
+    if (w.ok() && !(w.has("x") && w.has("y") && w.has("w") && w.has("h"))) w.fail({}, "needs x, y, w and h");
+    w.number("x", b.x, -ChargeMaze::kHalfWidth, ChargeMaze::kHalfWidth);
+    w.number("y", b.y, -ChargeMaze::kHalfHeight, ChargeMaze::kHalfHeight);
+    w.number("w", b.w, 0, 2 * ChargeMaze::kHalfHeight);
+    w.number("h", b.h, 0, 2 * ChargeMaze::kHalfHeight);
+}
+
+void readMaze(FieldReader& r, ChargeMaze& m) {
+    r.onlyKeys({"name", "plug", "socket", "walls", "solution", "wrong"});
+    r.text("name", m.name, false);
+    if (r.ok() && !(r.has("plug") && r.has("socket"))) r.fail({}, "needs \"plug\" and \"socket\"");
+    m.plug = point(r, "plug");
+    m.socket = point(r, "socket");
+    m.walls = eng::readObjects<ChargeMaze::Box>(r, "walls", readWall);
+    const char* offScreen = "must lie on the screen (|x| <= 2.8, |y| <= 5)";
+    m.solution = readPointList(r, "solution", 2, std::size_t(-1), onScreen, offScreen);
+    m.wrong = readPointList(r, "wrong", 2, std::size_t(-1), onScreen, offScreen);
+    if (!r.ok()) return;
+    if (std::string e = m.Check(); !e.empty()) r.failCheck(e);
 }
 
 // Calls `visit` on points every kWalkStep along the path; stops when it returns false.
@@ -100,36 +107,10 @@ std::string ChargeMaze::Check() const {
 }
 
 std::optional<ChargeMazes> ChargeMazes::Load(const std::string& path, std::string& error) {
-    return readContent<ChargeMazes>(path, error, [](const Json& doc, const std::string& file) {
-        eng::FieldReader top(doc, file);
+    return eng::loadContent<ChargeMazes>(path, error, [](FieldReader& top, ChargeMazes& out) {
         top.onlyKeys({"mazes"});
-        if (!top.ok()) throw std::runtime_error(top.error());
-        ChargeMazes out;
-        out.mazes = readEntries<ChargeMaze>(doc, file, "", "mazes", true, [&](eng::FieldReader& r, const std::string& place, const Json& entry) {
-            ChargeMaze m;
-            r.onlyKeys({"name", "plug", "socket", "walls", "solution", "wrong"});
-            r.text("name", m.name, false);
-            if (!r.ok()) return m;
-            if (!entry.contains("plug") || !entry.contains("socket")) throw ContentError(place, "needs \"plug\" and \"socket\"");
-            m.plug = point(entry["plug"], file, place + ".plug");
-            m.socket = point(entry["socket"], file, place + ".socket");
-            m.walls = readEntries<ChargeMaze::Box>(entry, file, place, "walls", false, [&](eng::FieldReader& w, const std::string& at, const Json&) {
-                ChargeMaze::Box b;
-                w.onlyKeys({"x", "y", "w", "h"});
-                if (w.ok() && !(w.has("x") && w.has("y") && w.has("w") && w.has("h")))
-                    throw ContentError(at, "needs x, y, w and h");
-                w.number("x", b.x, -ChargeMaze::kHalfWidth, ChargeMaze::kHalfWidth);
-                w.number("y", b.y, -ChargeMaze::kHalfHeight, ChargeMaze::kHalfHeight);
-                w.number("w", b.w, 0, 2 * ChargeMaze::kHalfHeight);
-                w.number("h", b.h, 0, 2 * ChargeMaze::kHalfHeight);
-                return b;
-            });
-            m.solution = readPath(entry, "solution", place);
-            m.wrong = readPath(entry, "wrong", place);
-            if (std::string e = m.Check(); !e.empty()) throw ContentError(place, e);
-            return m;
-        });
-        return out;
+        top.need("mazes");
+        out.mazes = eng::readObjects<ChargeMaze>(top, "mazes", readMaze, 1);
     });
 }
 

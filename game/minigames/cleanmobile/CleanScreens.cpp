@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "game/minigames/ContentFile.h"
+#include "engine/data/ContentFile.h"
+#include "game/minigames/PointList.h"
 
 namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using eng::FieldReader;
 
 constexpr float kWalkStep = 0.05f;
 constexpr float kTouchMargin = 0.02f;  // a checkpoint counts as wiped only this far inside a mark
@@ -17,23 +18,6 @@ std::string pointText(eng::Vec2 p) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", double(p.x), double(p.y));
     return buf;
-}
-
-std::vector<eng::Vec2> readWipe(const Json& entry, const std::string& place) {
-    auto it = entry.find("wipe");
-    if (it == entry.end() || !it->is_array() || it->size() < 2)
-        throw ContentError(place + ".wipe", "must be a list of at least two [x, y] points");
-    std::vector<eng::Vec2> out;
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const Json& p = (*it)[i];
-        std::string at = place + ".wipe[" + std::to_string(i) + "]";
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-            throw ContentError(at, "must be [x, y]");
-        eng::Vec2 v{p[0].get<float>(), p[1].get<float>()};
-        if (!CleanScreen::onScreen(v)) throw ContentError(at, "must lie on the phone's screen");
-        out.push_back(v);
-    }
-    return out;
 }
 
 void readCircle(eng::FieldReader& r, float& x, float& y, float& radius, float minR, float maxR) {
@@ -48,31 +32,30 @@ void readCircle(eng::FieldReader& r, float& x, float& y, float& radius, float mi
     r.number("r", radius, minR, maxR);
 }
 
-CleanScreen readScreen(eng::FieldReader& r, const std::string& file, const std::string& place, const Json& entry) {
-    CleanScreen s;
+void readSpot(FieldReader& d, CleanScreen::Spot& spot) {
+    d.onlyKeys({"x", "y", "r", "look"});
+    readCircle(d, spot.x, spot.y, spot.r, CleanScreen::kMinSpot, CleanScreen::kMaxSpot);
+    d.choice("look", spot.look, {{"mud", DirtLook::Mud}, {"jam", DirtLook::Jam}, {"ink", DirtLook::Ink}, {"dust", DirtLook::Dust}});
+}
+
+void readCheckpoint(FieldReader& c, CleanScreen::Checkpoint& cp) {
+    c.onlyKeys({"x", "y", "r"});
+    readCircle(c, cp.x, cp.y, cp.r, CleanScreen::kMinCheckpoint, CleanScreen::kMaxCheckpoint);
+}
+
+void readScreen(FieldReader& r, CleanScreen& s) {
     r.onlyKeys({"name", "wallpaper", "dirt", "checkpoints", "wipe"});
     r.text("name", s.name, false);
     r.choice("wallpaper", s.wallpaper,
              {{"sky", Wallpaper::Sky}, {"sunset", Wallpaper::Sunset}, {"mint", Wallpaper::Mint},
               {"night", Wallpaper::Night}, {"peach", Wallpaper::Peach}});
-    if (!r.ok()) return s;
-    s.dirt = readEntries<CleanScreen::Spot>(entry, file, place, "dirt", true, [](eng::FieldReader& d, const std::string&, const Json&) {
-        CleanScreen::Spot spot;
-        d.onlyKeys({"x", "y", "r", "look"});
-        readCircle(d, spot.x, spot.y, spot.r, CleanScreen::kMinSpot, CleanScreen::kMaxSpot);
-        d.choice("look", spot.look, {{"mud", DirtLook::Mud}, {"jam", DirtLook::Jam}, {"ink", DirtLook::Ink}, {"dust", DirtLook::Dust}});
-        return spot;
-    });
-    s.checkpoints = readEntries<CleanScreen::Checkpoint>(entry, file, place, "checkpoints", true,
-                                                         [](eng::FieldReader& c, const std::string&, const Json&) {
-        CleanScreen::Checkpoint cp;
-        c.onlyKeys({"x", "y", "r"});
-        readCircle(c, cp.x, cp.y, cp.r, CleanScreen::kMinCheckpoint, CleanScreen::kMaxCheckpoint);
-        return cp;
-    });
-    s.wipe = readWipe(entry, place);
-    if (std::string e = s.Check(); !e.empty()) throw ContentError(place, e);
-    return s;
+    r.need("dirt");
+    s.dirt = eng::readObjects<CleanScreen::Spot>(r, "dirt", readSpot, 1);
+    r.need("checkpoints");
+    s.checkpoints = eng::readObjects<CleanScreen::Checkpoint>(r, "checkpoints", readCheckpoint, 1);
+    s.wipe = readPointList(r, "wipe", 2, std::size_t(-1), CleanScreen::onScreen, "must lie on the phone's screen");
+    if (!r.ok()) return;
+    if (std::string e = s.Check(); !e.empty()) r.failCheck(e);
 }
 
 }  // namespace
@@ -121,21 +104,15 @@ std::string CleanScreen::Check() const {
 }
 
 std::optional<CleanScreens> CleanScreens::Load(const std::string& path, std::string& error) {
-    return readContent<CleanScreens>(path, error, [](const Json& doc, const std::string& file) {
-        eng::FieldReader top(doc, file);
+    return eng::loadContent<CleanScreens>(path, error, [](FieldReader& top, CleanScreens& out) {
         top.onlyKeys({"icons", "screens"});
-        CleanScreens out;
         top.textList("icons", out.icons);
-        if (!top.ok()) throw std::runtime_error(top.error());
-        if (out.icons.empty() || out.icons.size() > kMaxIcons)
-            throw ContentError("icons", "must hold 1 to 24 app icons");
-        for (std::size_t i = 0; i < out.icons.size(); ++i)
-            if (out.icons[i].empty()) throw ContentError("icons[" + std::to_string(i) + "]", "must not be empty");
-        out.screens = readEntries<CleanScreen>(doc, file, "", "screens", true,
-                                               [&](eng::FieldReader& r, const std::string& place, const Json& entry) {
-            return readScreen(r, file, place, entry);
-        });
-        return out;
+        if (top.ok() && (out.icons.empty() || out.icons.size() > kMaxIcons))
+            top.fail("icons", "must hold 1 to 24 app icons");
+        for (std::size_t i = 0; top.ok() && i < out.icons.size(); ++i)
+            if (out.icons[i].empty()) top.fail("icons[" + std::to_string(i) + "]", "must not be empty");
+        top.need("screens");
+        out.screens = eng::readObjects<CleanScreen>(top, "screens", readScreen, 1);
     });
 }
 

@@ -1,13 +1,10 @@
 #include "game/minigames/correctdirection/IconTemplate.h"
 
-#include "engine/platform/AssetFile.h"
-
 #include <cctype>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "engine/data/FieldReader.h"
-#include "engine/data/JsonFile.h"
+#include "engine/data/ContentFile.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -53,13 +50,10 @@ void setCardOrder(eng::GameObject& card, int order) {
     for (auto* r : renderers) r->sortingOrder = order;
 }
 
-std::optional<CorrectDirectionContent> CorrectDirectionContent::Parse(std::string_view text, const std::string& file,
-                                                                      std::string& error) {
-    nlohmann::json doc;
-    if (!eng::parseJsonText(text, file, doc, error)) return std::nullopt;
-    eng::FieldReader r(doc, file);
+namespace {
+
+void readDirectionContent(eng::FieldReader& r, CorrectDirectionContent& out) {
     r.onlyKeys({"maxDistance", "speedSwipe", "icons"});
-    CorrectDirectionContent out;
     for (auto [key, field] : {std::pair{"maxDistance", &out.maxDistance}, std::pair{"speedSwipe", &out.speedSwipe}}) {
         r.number(key, *field, 0, 1000);
         if (r.ok() && !(*field > 0)) r.fail(key, "must be a number above 0");
@@ -85,17 +79,17 @@ std::optional<CorrectDirectionContent> CorrectDirectionContent::Parse(std::strin
         }
     if (r.ok() && (!left || !right))
         r.fail("icons", std::string("needs a \"") + (left ? "RightIcon" : "LeftIcon") + "\" template");
-    if (!r.ok()) {
-        error = r.error();
-        return std::nullopt;
-    }
-    return out;
+}
+
+}  // namespace
+
+std::optional<CorrectDirectionContent> CorrectDirectionContent::Parse(std::string_view text, const std::string& file,
+                                                                      std::string& error) {
+    return eng::parseContent<CorrectDirectionContent>(text, file, error, readDirectionContent);
 }
 
 std::optional<CorrectDirectionContent> CorrectDirectionContent::Load(const std::string& path, std::string& error) {
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return std::nullopt;
-    return Parse(*text, path, error);
+    return eng::loadContent<CorrectDirectionContent>(path, error, readDirectionContent);
 }
 
 }  // namespace game

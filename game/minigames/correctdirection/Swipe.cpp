@@ -45,7 +45,10 @@ void Swipe::update() {
     if (input.getMouseButtonUp(0) && draggedObject) {
         float x = draggedObject->transform().position().x;
         comeBack = x > -kReturnBound && x < kReturnBound;
+    } else if (held_ && !input.getMouseButton(0) && draggedObject) {
+        comeBack = true;  // cancelled, not released: the card is no throw and goes back
     }
+    held_ = input.getMouseButton(0);
     Move();
     checkColorArrow();
     ScaleDraggObjec2();

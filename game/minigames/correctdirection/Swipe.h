@@ -1,7 +1,8 @@
 // The input and motion of the correct-direction game, each frame in this order:
 //  1. a press vibrates lightly and takes the top card under the pointer (and the one below);
 //  2. while held, the card follows the pointer sideways on the stack line;
-//  3. at the release the card is sent back (|x| < 1) or thrown to its side;
+//  3. at the release the card is sent back (|x| < 1) or thrown to its side; a cancelled
+//     press (a system screen covered the game under the finger) sends it back;
 //  4. the card moves back or away at speedSwipe;
 //  5. a card past +-3.5 is judged: its own side scores, the other loses; between +-1.5 and
 //     +-3.5 the arrow it heads for turns green (own side) or red (wrong side);
@@ -53,6 +54,7 @@ protected:
     void update() override;
 
 private:
+    bool held_ = false;  // the pointer was held last frame
     void Press(eng::Vec3 p);
     void DragObject(eng::Vec3 p);
     void Move();

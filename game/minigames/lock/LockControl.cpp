@@ -63,9 +63,11 @@ void LockControl::Draw() {
             }
         }
         if (_curLockDot && !_curLockDot->IsConnected()) _curLockDot->DrawLine(p);
-    } else if (input.getMouseButtonUp(0)) {
-        if (_curLockDot) _curLockDot->ResetLine();
+    } else if (_held && _curLockDot) {
+        // Let go, or cancelled (no release comes then): the open end snaps back either way.
+        _curLockDot->ResetLine();
     }
+    _held = input.getMouseButton(0);
 }
 
 void LockControl::SelectDot(LockDot& d) {

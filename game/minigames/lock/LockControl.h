@@ -5,7 +5,8 @@
 // States: inactive -> demonstrating (after Init; input ignored) -> drawing (_isActive)
 // -> won. Each frame while drawing and the pointer is held, the dot under the pointer (a
 // 2D point query on _dotLayer) is selected or connected from the open end of the path;
-// releasing snaps an unconnected open end back and keeps the path for the next press.
+// releasing snaps an unconnected open end back and keeps the path for the next press; so
+// does a cancelled press (a system screen covered the pad under the finger).
 #pragma once
 
 #include <string>
@@ -60,6 +61,7 @@ private:
     eng::Camera* _camera = nullptr;
     LockDot* _curLockDot = nullptr;  // a child of this object, so it lives as long
     std::string _curDrawPass;
+    bool _held = false;  // the pointer was held last frame
     LevelResult _result;
 };
 

@@ -1,12 +1,9 @@
 #include "game/minigames/lock/LockPatterns.h"
 
-#include "engine/platform/AssetFile.h"
-
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "engine/data/FieldReader.h"
-#include "engine/data/JsonFile.h"
+#include "engine/data/ContentFile.h"
 
 namespace game {
 
@@ -45,13 +42,10 @@ std::string LockPatterns::Check(std::string_view pattern) {
     return {};
 }
 
-std::optional<LockPatterns> LockPatterns::Parse(std::string_view text, const std::string& file,
-                                                std::string& error) {
-    nlohmann::json doc;
-    if (!eng::parseJsonText(text, file, doc, error)) return std::nullopt;
-    eng::FieldReader r(doc, file);
+namespace {
+
+void readPatterns(eng::FieldReader& r, LockPatterns& out) {
     r.onlyKeys({"patterns"});
-    LockPatterns out;
     if (r.need("patterns", "list of patterns")) {
         auto list = r.items("patterns");
         if (r.ok() && list.empty()) r.fail("patterns", "must be a non-empty list of texts");
@@ -63,21 +57,21 @@ std::optional<LockPatterns> LockPatterns::Parse(std::string_view text, const std
                 break;
             }
             const std::string& p = v->get_ref<const std::string&>();
-            if (std::string why = Check(p); !why.empty()) item.fail({}, eng::jsonExcerpt(*v) + ": " + why);
+            if (std::string why = LockPatterns::Check(p); !why.empty()) item.fail({}, eng::jsonExcerpt(*v) + ": " + why);
             else out.patterns.push_back(p);
         }
     }
-    if (!r.ok()) {
-        error = r.error();
-        return std::nullopt;
-    }
-    return out;
+}
+
+}  // namespace
+
+std::optional<LockPatterns> LockPatterns::Parse(std::string_view text, const std::string& file,
+                                                std::string& error) {
+    return eng::parseContent<LockPatterns>(text, file, error, readPatterns);
 }
 
 std::optional<LockPatterns> LockPatterns::Load(const std::string& path, std::string& error) {
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return std::nullopt;
-    return Parse(*text, path, error);
+    return eng::loadContent<LockPatterns>(path, error, readPatterns);
 }
 
 }  // namespace game

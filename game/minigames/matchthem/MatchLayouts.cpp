@@ -3,68 +3,57 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/minigames/ContentFile.h"
+#include "engine/data/ContentFile.h"
+#include "game/minigames/PointList.h"
 
 namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using eng::FieldReader;
 using L = MatchLayout;
 
 constexpr std::size_t kMaxStrokePoints = 200;
 
-std::vector<eng::Vec2> readStroke(const Json& entry, const std::string& place) {
-    std::string at = place + ".stroke";
-    auto it = entry.find("stroke");
-    if (it == entry.end()) throw ContentError(place, "missing \"stroke\"");
-    if (!it->is_array() || it->size() < 2 || it->size() > kMaxStrokePoints)
-        throw ContentError(at, "must be a list of 2 to 200 [x, y] points");
-    std::vector<eng::Vec2> out;
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const Json& p = (*it)[i];
-        std::string pt = at + "[" + std::to_string(i) + "]";
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-            throw ContentError(pt, "must be [x, y] (got " + jsonTypeName(p) + ")");
-        double x = p[0].get<double>(), y = p[1].get<double>();
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > L::kHalfWidth || std::fabs(y) > L::kHalfHeight)
-            throw ContentError(pt, "must lie on the screen (|x| <= 2.8, |y| <= 5)");
-        out.push_back({float(x), float(y)});
-    }
-    return out;
-}
+bool onScreen(eng::Vec2 p) { return std::fabs(p.x) <= L::kHalfWidth && std::fabs(p.y) <= L::kHalfHeight; }
 
-L::Ball readBall(eng::FieldReader& r, const std::string& at, const Json&) {
-    L::Ball b{std::nanf(""), std::nanf(""), false};
+void readBall(FieldReader& r, L::Ball& b) {
     r.onlyKeys({"x", "y", "main"});
     r.number("x", b.x, -L::kHalfWidth + L::kBallRadius, L::kHalfWidth - L::kBallRadius);
     r.number("y", b.y, -L::kHalfHeight + L::kBallRadius, L::kTop);
     r.boolean("main", b.main);
-    if (r.ok() && !(std::isfinite(b.x) && std::isfinite(b.y))) throw ContentError(at, "needs x and y");
-    return b;
+    if (r.ok() && !(r.has("x") && r.has("y"))) r.fail({}, "needs x and y");
 }
 
-L::Box readBox(eng::FieldReader& r, const std::string& at, const Json&) {
-    L::Box b;
+void readBox(FieldReader& r, L::Box& b) {
     r.onlyKeys({"x", "y", "w", "h", "angle"});
-    if (r.ok() && !(r.has("x") && r.has("y") && r.has("w") && r.has("h"))) throw ContentError(at, "needs x, y, w and h");
+    if (r.ok() && !(r.has("x") && r.has("y") && r.has("w") && r.has("h"))) r.fail({}, "needs x, y, w and h");
     r.number("x", b.x, -L::kHalfWidth, L::kHalfWidth);
     r.number("y", b.y, -L::kHalfHeight, L::kHalfHeight);
     r.number("w", b.w, 0.1f, 2 * L::kHalfWidth);
     r.number("h", b.h, 0.1f, 2 * L::kHalfWidth);
     r.number("angle", b.angle, -180, 180);
-    return b;
 }
 
-L::Cup readCup(eng::FieldReader& r, const std::string& at, const Json&) {
-    L::Cup c;
+void readCup(FieldReader& r, L::Cup& c) {
     r.onlyKeys({"x", "y", "w", "h"});
-    if (r.ok() && !(r.has("x") && r.has("y") && r.has("w") && r.has("h"))) throw ContentError(at, "needs x, y, w and h");
+    if (r.ok() && !(r.has("x") && r.has("y") && r.has("w") && r.has("h"))) r.fail({}, "needs x, y, w and h");
     r.number("x", c.x, -L::kHalfWidth, L::kHalfWidth);
     r.number("y", c.y, -L::kHalfHeight, L::kTop);
     r.number("w", c.w, 2 * L::kBallRadius, 2 * L::kHalfWidth);
     r.number("h", c.h, 0.2f, 2 * L::kHalfHeight);
-    return c;
+}
+
+void readLayout(FieldReader& r, MatchLayout& m) {
+    r.onlyKeys({"name", "balls", "boxes", "cups", "stroke"});
+    r.text("name", m.name, false);
+    r.need("balls");
+    m.balls = eng::readObjects<L::Ball>(r, "balls", readBall, 1);
+    m.boxes = eng::readObjects<L::Box>(r, "boxes", readBox);
+    m.cups = eng::readObjects<L::Cup>(r, "cups", readCup);
+    m.stroke = readPointList(r, "stroke", 2, kMaxStrokePoints, onScreen, "must lie on the screen (|x| <= 2.8, |y| <= 5)");
+    if (!r.ok()) return;
+    if (std::string e = m.Check(); !e.empty()) r.failCheck(e);
 }
 
 std::string checkBalls(const L& m) {
@@ -114,24 +103,10 @@ std::string MatchLayout::Check() const {
 }
 
 std::optional<MatchLayouts> MatchLayouts::Load(const std::string& path, std::string& error) {
-    return readContent<MatchLayouts>(path, error, [](const Json& doc, const std::string& file) {
-        eng::FieldReader top(doc, file);
+    return eng::loadContent<MatchLayouts>(path, error, [](FieldReader& top, MatchLayouts& out) {
         top.onlyKeys({"layouts"});
-        if (!top.ok()) throw std::runtime_error(top.error());
-        MatchLayouts out;
-        out.layouts = readEntries<MatchLayout>(doc, file, "", "layouts", true, [&](eng::FieldReader& r, const std::string& place, const Json& entry) {
-            MatchLayout m;
-            r.onlyKeys({"name", "balls", "boxes", "cups", "stroke"});
-            r.text("name", m.name, false);
-            if (!r.ok()) return m;
-            m.balls = readEntries<L::Ball>(entry, file, place, "balls", true, readBall);
-            m.boxes = readEntries<L::Box>(entry, file, place, "boxes", false, readBox);
-            m.cups = readEntries<L::Cup>(entry, file, place, "cups", false, readCup);
-            m.stroke = readStroke(entry, place);
-            if (std::string e = m.Check(); !e.empty()) throw ContentError(place, e);
-            return m;
-        });
-        return out;
+        top.need("layouts");
+        out.layouts = eng::readObjects<MatchLayout>(top, "layouts", readLayout, 1);
     });
 }
 

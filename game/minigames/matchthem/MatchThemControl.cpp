@@ -29,7 +29,8 @@ void MatchThemControl::update() {
     if (!_isActive) return;
     eng::Input& input = world().input();
     if (input.getMouseButton(0)) Draw(input.mousePosition());
-    else LetGo();
+    else if (input.getMouseButtonUp(0)) LetGo();
+    else DropLine();
 }
 
 void MatchThemControl::Draw(eng::Vec2 screenPoint) {
@@ -50,6 +51,12 @@ void MatchThemControl::LetGo() {
     if (!_curLine) return;
     _curLine->Release();
     for (LoveBall* ball : _loveBalls) ball->ActivePhysic();
+    _curLine = nullptr;
+}
+
+void MatchThemControl::DropLine() {
+    if (!_curLine) return;
+    _curLine->gameObject().destroy();
     _curLine = nullptr;
 }
 

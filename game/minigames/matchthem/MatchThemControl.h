@@ -7,7 +7,8 @@
 // frame is skipped, so lines never run through objects; otherwise the point goes to the
 // current line (a new one from _lineSample when there is none). On the frame the pointer
 // is let go, a current line is released and every ball starts to fall; the next stroke
-// starts a new line.
+// starts a new line. A stroke that is cancelled (a system screen covered the game under
+// the finger) is not a release: its line is dropped and the balls stay as they are.
 //
 // States: inactive -> drawing (balls held) -> falling (after the first release; more lines
 // may be drawn) -> won (input ignored).
@@ -54,6 +55,7 @@ protected:
 private:
     void Draw(eng::Vec2 screenPoint);
     void LetGo();
+    void DropLine();
 
     bool _isActive = false;
     eng::Camera* _camera = nullptr;

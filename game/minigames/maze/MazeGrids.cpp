@@ -1,8 +1,6 @@
 #include "game/minigames/maze/MazeGrids.h"
 
-#include <functional>
-
-#include "game/minigames/ContentFile.h"
+#include "engine/data/ContentFile.h"
 
 namespace game {
 
@@ -45,6 +43,16 @@ std::string checkShape(const MazeGrid& g) {
     return {};
 }
 
+void readMaze(eng::FieldReader& r, MazeGrid& g) {
+    r.onlyKeys({"name", "rows", "swipes"});
+    r.text("name", g.name, false);
+    r.textList("rows", g.rows);
+    r.text("swipes", g.swipes, false);
+    if (r.ok() && !(r.has("rows") && r.has("swipes"))) r.fail({}, "needs \"rows\" and \"swipes\"");
+    if (!r.ok()) return;
+    if (std::string e = g.Check(); !e.empty()) r.failCheck(e);
+}
+
 }  // namespace
 
 std::pair<int, int> MazeGrid::find(char c) const {
@@ -78,23 +86,10 @@ std::string MazeGrid::Check() const {
 }
 
 std::optional<MazeGrids> MazeGrids::Load(const std::string& path, std::string& error) {
-    return readContent<MazeGrids>(path, error, [](const nlohmann::json& doc, const std::string& file) {
-        eng::FieldReader top(doc, file);
+    return eng::loadContent<MazeGrids>(path, error, [](eng::FieldReader& top, MazeGrids& out) {
         top.onlyKeys({"mazes"});
-        if (!top.ok()) throw std::runtime_error(top.error());
-        MazeGrids out;
-        out.mazes = readEntries<MazeGrid>(doc, file, "", "mazes", true, [](eng::FieldReader& r, const std::string& place, const nlohmann::json&) {
-            MazeGrid g;
-            r.onlyKeys({"name", "rows", "swipes"});
-            r.text("name", g.name, false);
-            r.textList("rows", g.rows);
-            r.text("swipes", g.swipes, false);
-            if (!r.ok()) return g;
-            if (!r.has("rows") || !r.has("swipes")) throw ContentError(place, "needs \"rows\" and \"swipes\"");
-            if (std::string e = g.Check(); !e.empty()) throw ContentError(place, e);
-            return g;
-        });
-        return out;
+        top.need("mazes");
+        out.mazes = eng::readObjects<MazeGrid>(top, "mazes", readMaze, 1);
     });
 }
 

@@ -1,8 +1,6 @@
 #include "game/minigames/pullpin/PinPuzzles.h"
 
-#include "engine/data/FieldReader.h"
-#include "engine/data/JsonFile.h"
-#include "engine/platform/AssetFile.h"
+#include "engine/data/ContentFile.h"
 
 namespace game {
 
@@ -104,26 +102,19 @@ PinPuzzle puzzle(FieldReader& o) {
     return p;
 }
 
+void readPuzzles(FieldReader& r, PinPuzzles& out) {
+    r.onlyKeys({"puzzles"});
+    out.puzzles = each<PinPuzzle>(r, "puzzles", true, puzzle);
+}
+
 }  // namespace
 
 std::optional<PinPuzzles> PinPuzzles::Parse(std::string_view text, const std::string& file, std::string& error) {
-    nlohmann::json doc;
-    if (!eng::parseJsonText(text, file, doc, error)) return std::nullopt;
-    FieldReader r(doc, file);
-    r.onlyKeys({"puzzles"});
-    PinPuzzles out;
-    out.puzzles = each<PinPuzzle>(r, "puzzles", true, puzzle);
-    if (!r.ok()) {
-        error = r.error();
-        return std::nullopt;
-    }
-    return out;
+    return eng::parseContent<PinPuzzles>(text, file, error, readPuzzles);
 }
 
 std::optional<PinPuzzles> PinPuzzles::Load(const std::string& path, std::string& error) {
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return std::nullopt;
-    return Parse(*text, path, error);
+    return eng::loadContent<PinPuzzles>(path, error, readPuzzles);
 }
 
 }  // namespace game

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/data/FieldReader.h"
-#include "engine/data/JsonFile.h"
-#include "engine/platform/AssetFile.h"
+#include "engine/data/ContentFile.h"
+#include "game/minigames/PointList.h"
 
 namespace game {
 
@@ -58,18 +57,20 @@ void suitcase(FieldReader& r, Set& s) {
     s.inner = {x - w / 2, y - h / 2, w, h};
 }
 
+bool onScreen(eng::Vec2 p) { return std::abs(p.x) <= Set::kHalfWidth && std::abs(p.y) <= Set::kHalfHeight; }
+
 void readSlots(FieldReader& r, Set& s) {
-    if (!r.need("slots", "list of [x, y]")) return;
-    for (FieldReader& p : r.items("slots")) {
-        const nlohmann::json* v = p.value();
-        if (!v) break;
-        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-            return p.fail({}, "must be [x, y] (got " + eng::jsonExcerpt(*v) + ")");
-        eng::Vec2 at{(*v)[0].get<float>(), (*v)[1].get<float>()};
-        if (!(std::abs(at.x) <= Set::kHalfWidth && std::abs(at.y) <= Set::kHalfHeight))
-            return p.fail({}, "must lie on the screen (|x| <= 2.8, |y| <= 5)");
-        s.slots.push_back(at);
-    }
+    s.slots = readPointList(r, "slots", 0, std::size_t(-1), onScreen, "must lie on the screen (|x| <= 2.8, |y| <= 5)");
+}
+
+void readSet(FieldReader& r, SuitcaseSet& s) {
+    r.onlyKeys({"suitcase", "packed", "items", "slots"});
+    suitcase(r, s);
+    s.packed = things(r, "packed", false);
+    s.items = things(r, "items", true);
+    readSlots(r, s);
+    if (!r.ok()) return;
+    if (std::string why = s.Check(); !why.empty()) r.failCheck(why);
 }
 
 std::string named(const char* list, std::size_t i, const Set::Thing& t) {
@@ -122,30 +123,11 @@ std::string SuitcaseSet::Check() const {
 }
 
 std::optional<SuitcaseSet> SuitcaseSet::Parse(std::string_view text, const std::string& file, std::string& error) {
-    nlohmann::json doc;
-    if (!eng::parseJsonText(text, file, doc, error)) return std::nullopt;
-    FieldReader r(doc, file);
-    r.onlyKeys({"suitcase", "packed", "items", "slots"});
-    SuitcaseSet s;
-    suitcase(r, s);
-    if (r.ok()) s.packed = things(r, "packed", false);
-    if (r.ok()) s.items = things(r, "items", true);
-    if (r.ok()) readSlots(r, s);
-    if (!r.ok()) {
-        error = r.error();
-        return std::nullopt;
-    }
-    if (std::string why = s.Check(); !why.empty()) {
-        error = file + ": " + why;
-        return std::nullopt;
-    }
-    return s;
+    return eng::parseContent<SuitcaseSet>(text, file, error, readSet);
 }
 
 std::optional<SuitcaseSet> SuitcaseSet::Load(const std::string& path, std::string& error) {
-    auto text = eng::readAssetFile(path, error);
-    if (!text) return std::nullopt;
-    return Parse(*text, path, error);
+    return eng::loadContent<SuitcaseSet>(path, error, readSet);
 }
 
 }  // namespace game

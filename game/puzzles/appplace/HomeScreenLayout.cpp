@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/ContentFile.h"
 #include "game/puzzles/PuzzleFile.h"
 
 namespace game::puzzles {
@@ -11,7 +12,7 @@ namespace {
 HomeScreenLayout::Folder readFolder(eng::FieldReader& r) {
     r.onlyKeys({"name", "x", "y", "width", "height", "spots"});
     HomeScreenLayout::Folder f;
-    for (const char* k : {"name", "x", "y", "spots"}) require(r, k);
+    for (const char* k : {"name", "x", "y", "spots"}) r.need(k);
     r.text("name", f.name, false);
     r.number("x", f.at.x, -kHalfWidth, kHalfWidth);
     r.number("y", f.at.y, -kHalfHeight, kHalfHeight);
@@ -28,7 +29,7 @@ void readHomeScreen(eng::FieldReader& r, HomeScreenLayout& out) {
     r.onlyKeys({"icons", "iconSize", "folders"});
     out.icons = readEmoji(r, "icons", HomeScreenLayout::kMinIcons);
     r.number("iconSize", out.iconSize, 40, 300);
-    require(r, "folders");
+    r.need("folders");
     for (eng::FieldReader f : r.objects("folders", HomeScreenLayout::kFolders, HomeScreenLayout::kFolders)) {
         out.folders.push_back(readFolder(f));
         if (!r.ok()) break;
@@ -38,7 +39,7 @@ void readHomeScreen(eng::FieldReader& r, HomeScreenLayout& out) {
 }  // namespace
 
 std::optional<HomeScreenLayout> HomeScreenLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<HomeScreenLayout>(path, error, readHomeScreen);
+    return eng::loadContent<HomeScreenLayout>(path, error, readHomeScreen);
 }
 
 }  // namespace game::puzzles

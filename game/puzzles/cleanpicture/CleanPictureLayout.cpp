@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/ContentFile.h"
 #include "game/puzzles/PuzzleFile.h"
 
 namespace game::puzzles {
@@ -10,7 +11,7 @@ namespace {
 
 CleanPictureLayout::Spot readSpot(eng::FieldReader& r, float half) {
     r.onlyKeys({"x", "y", "size"});
-    for (const char* k : {"x", "y", "size"}) require(r, k);
+    for (const char* k : {"x", "y", "size"}) r.need(k);
     CleanPictureLayout::Spot s;
     r.number("x", s.at.x, -half, half);
     r.number("y", s.at.y, -half, half);
@@ -21,13 +22,13 @@ CleanPictureLayout::Spot readSpot(eng::FieldReader& r, float half) {
 void readPictures(eng::FieldReader& r, CleanPictureLayout& out) {
     r.onlyKeys({"pictureSize", "pictures"});
     r.number("pictureSize", out.pictureSize, 200, 1000);
-    require(r, "pictures");
+    r.need("pictures");
     const float half = out.pictureSize / 2;
     for (eng::FieldReader p : r.objects("pictures", CleanPictureLayout::kMinPictures, 64)) {
         if (!r.ok()) break;
         p.onlyKeys({"emoji", "spots"});
-        require(p, "emoji");
-        require(p, "spots");
+        p.need("emoji");
+        p.need("spots");
         CleanPictureLayout::Picture pic;
         p.text("emoji", pic.emoji, false);
         for (eng::FieldReader s : p.objects("spots", CleanPictureLayout::kMinSpots, 200)) {
@@ -41,7 +42,7 @@ void readPictures(eng::FieldReader& r, CleanPictureLayout& out) {
 }  // namespace
 
 std::optional<CleanPictureLayout> CleanPictureLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<CleanPictureLayout>(path, error, readPictures);
+    return eng::loadContent<CleanPictureLayout>(path, error, readPictures);
 }
 
 }  // namespace game::puzzles

@@ -1,5 +1,6 @@
 #include "game/puzzles/deletespam/InboxLayout.h"
 
+#include "engine/data/ContentFile.h"
 #include "game/puzzles/PuzzleFile.h"
 
 namespace game::puzzles {
@@ -7,7 +8,7 @@ namespace game::puzzles {
 namespace {
 
 std::vector<InboxLayout::Mail> readMails(eng::FieldReader& r, const char* key, std::size_t min) {
-    require(r, key);
+    r.need(key);
     std::vector<InboxLayout::Mail> out;
     for (eng::FieldReader m : r.objects(key, min, 100)) {
         if (!r.ok()) break;
@@ -15,7 +16,7 @@ std::vector<InboxLayout::Mail> readMails(eng::FieldReader& r, const char* key, s
         InboxLayout::Mail mail;
         for (auto [k, field] : {std::pair{"sender", &mail.sender}, std::pair{"subject", &mail.subject},
                                 std::pair{"icon", &mail.icon}}) {
-            require(m, k);
+            m.need(k);
             m.text(k, *field, false);
         }
         out.push_back(std::move(mail));
@@ -32,7 +33,7 @@ void readInbox(eng::FieldReader& r, InboxLayout& out) {
 }  // namespace
 
 std::optional<InboxLayout> InboxLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<InboxLayout>(path, error, readInbox);
+    return eng::loadContent<InboxLayout>(path, error, readInbox);
 }
 
 }  // namespace game::puzzles

@@ -1,5 +1,6 @@
 #include "game/puzzles/memorize/MemorizeLayout.h"
 
+#include "engine/data/ContentFile.h"
 #include "game/puzzles/PuzzleFile.h"
 #include "game/puzzles/PuzzleWidget.h"
 #include "game/puzzles/memorize/UIAppMemorize.h"
@@ -28,7 +29,7 @@ void readMemorize(eng::FieldReader& r, MemorizeLayout& out) {
 }  // namespace
 
 std::optional<MemorizeLayout> MemorizeLayout::Load(const std::string& path, std::string& error) {
-    return loadPuzzleFile<MemorizeLayout>(path, error, readMemorize);
+    return eng::loadContent<MemorizeLayout>(path, error, readMemorize);
 }
 
 }  // namespace game::puzzles

@@ -54,6 +54,74 @@ TEST(InputTest, CancelledTouchReportsCanceled) {
     EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Canceled);
 }
 
+// What a system screen that takes the input over leaves the game, per kind of press.
+struct CancelCase {
+    const char* name;
+    void (*before)(Input&);  // events of earlier frames
+    void (*now)(Input&);     // events of the frame the screen takes the input
+    int touchesSeen;         // touches the game reads in that frame (all Canceled)
+};
+
+const CancelCase kCancelCases[] = {
+    {"held touch", [](Input& in) { in.touchDown(0, {5, 5}); }, [](Input& in) { in.touchMove(0, {9, 5}); }, 1},
+    {"touch ending that frame", [](Input& in) { in.touchDown(0, {5, 5}); },
+     [](Input& in) { in.touchUp(0, {9, 5}); }, 1},
+    {"touch begun that frame", [](Input&) {}, [](Input& in) { in.touchDown(0, {5, 5}); }, 0},
+    {"tap within that frame", [](Input&) {}, [](Input& in) { in.touchDown(0, {5, 5}), in.touchUp(0, {5, 5}); }, 0},
+    {"held touch and a second begun", [](Input& in) { in.touchDown(0, {5, 5}); },
+     [](Input& in) { in.touchDown(1, {50, 50}); }, 1},
+};
+
+TEST(InputTest, CancelAllEndsSeenTouchesOnceAndDropsNewPresses) {
+    for (const CancelCase& c : kCancelCases) {
+        SCOPED_TRACE(c.name);
+        Input in;
+        c.before(in);
+        in.beginFrame();
+        c.now(in);
+        in.beginFrame();
+        in.cancelAll();
+        ASSERT_EQ(in.touchCount(), c.touchesSeen);
+        for (const Touch& t : in.touches()) {
+            EXPECT_EQ(t.phase, TouchPhase::Canceled);
+            EXPECT_EQ(t.fingerId, 0);
+        }
+        // A cancel is not a click: button 0 is let go with neither a down nor an up.
+        EXPECT_FALSE(in.getMouseButton(0));
+        EXPECT_FALSE(in.getMouseButtonDown(0));
+        EXPECT_FALSE(in.getMouseButtonUp(0));
+        // Next frame the cancelled touch is gone, and its later move and release are ignored.
+        in.touchMove(0, {20, 20});
+        in.touchUp(0, {20, 20});
+        in.beginFrame();
+        EXPECT_EQ(in.touchCount(), 0);
+        EXPECT_FALSE(in.getMouseButton(0));
+        EXPECT_FALSE(in.getMouseButtonUp(0));
+        // A fresh press afterwards is a plain press again.
+        in.touchDown(0, {30, 30});
+        in.beginFrame();
+        ASSERT_EQ(in.touchCount(), 1);
+        EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+        EXPECT_TRUE(in.getMouseButtonDown(0));
+    }
+}
+
+TEST(InputTest, CancelAllLetsTheMouseGoWithoutAnUp) {
+    Input in;
+    in.setMouseProducesTouch(true);
+    in.mouseDown(0, {5, 5});
+    in.beginFrame();
+    in.cancelAll();
+    ASSERT_EQ(in.touchCount(), 0);  // its touch began this frame: the screen's
+    EXPECT_FALSE(in.getMouseButton(0));
+    EXPECT_FALSE(in.getMouseButtonDown(0));
+    in.mouseMove({9, 9});
+    in.mouseUp(0, {9, 9});
+    in.beginFrame();
+    EXPECT_FALSE(in.getMouseButtonUp(0));
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
 TEST(InputTest, FirstTouchDrivesThePrimaryPointerOnly) {
     Input in;
     in.touchDown(0, {1, 1});
@@ -106,6 +174,38 @@ TEST(InputTest, KeysReportDownHeldUp) {
     in.beginFrame();
     EXPECT_TRUE(in.getKeyUp(Key::Space));
     EXPECT_FALSE(in.getKey(Key::Space));
+}
+
+// Down and up last exactly one frame, for each key on its own, also when a press and its
+// release come within one frame or another key changes meanwhile.
+TEST(InputTest, KeyFlagsLastOneFrame) {
+    Input in;
+    in.keyDown(Key::A);
+    in.keyDown(Key::Escape);
+    in.keyUp(Key::Escape);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::A));
+    EXPECT_TRUE(in.getKeyDown(Key::Escape));
+    EXPECT_TRUE(in.getKeyUp(Key::Escape));
+    EXPECT_FALSE(in.getKey(Key::Escape));
+    in.keyDown(Key::Num9);
+    in.beginFrame();
+    EXPECT_FALSE(in.getKeyDown(Key::A));
+    EXPECT_TRUE(in.getKey(Key::A));
+    EXPECT_FALSE(in.getKeyDown(Key::Escape));
+    EXPECT_FALSE(in.getKeyUp(Key::Escape));
+    EXPECT_TRUE(in.getKeyDown(Key::Num9));
+    EXPECT_TRUE(in.anyKeyDown());
+    in.keyUp(Key::A);
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyUp(Key::A));
+    EXPECT_FALSE(in.anyKeyDown());
+    in.beginFrame();
+    EXPECT_FALSE(in.getKeyUp(Key::A));
+    EXPECT_TRUE(in.getKey(Key::Num9));
+    in.keyDown(Key::A);  // pressed again after its release
+    in.beginFrame();
+    EXPECT_TRUE(in.getKeyDown(Key::A));
 }
 
 }  // namespace

@@ -318,4 +318,29 @@ TEST_F(ContactHooksTest, HooksOfOneStepFollowTheCollidersCreationOrder) {
     }
 }
 
+// A ball asleep inside a zone keeps its trigger stay on every step while nothing moves, and
+// hears the zone reshaped in place under it (shrunk to just short of it, then grown back)
+// the step after, although neither body moved.
+TEST_F(ContactHooksTest, SleepingBallInAZoneStaysAndFollowsTheZoneReshaped) {
+    box("Floor", {0, -0.5f}, {6, 1});
+    auto& zone = box("Zone", {0, 0.5f}, {2, 1.4f}, true);
+    auto& b = ball("Ball", {0.6f, 0.3f});
+    b.addComponent<ContactRecorder>(contacts);
+    seconds(2);
+    ASSERT_FALSE(body(b).isAwake());
+    ASSERT_EQ(contacts.count("trigger-enter:Zone"), 1);
+    int stays = contacts.count("trigger-stay:Zone");
+    frames(12);  // ten steps asleep
+    EXPECT_EQ(contacts.count("trigger-stay:Zone"), stays + 10);
+    auto& shape = static_cast<BoxCollider2D&>(collider(zone));
+    shape.setSize({0.6f, 1.4f});  // to 0.3 on x; the ball starts at 0.35
+    frames(2);
+    EXPECT_EQ(contacts.count("trigger-exit:Zone"), 1);
+    shape.setSize({2, 1.4f});
+    frames(2);
+    EXPECT_FALSE(body(b).isAwake());
+    EXPECT_EQ(contacts.count("trigger-enter:Zone"), 2);
+    EXPECT_EQ(contacts.entries.back().what, "trigger-stay:Zone");
+}
+
 }  // namespace

@@ -215,4 +215,50 @@ TEST_F(TransformSyncTest, ChildColliderOfAMovingBodyFollowsItAndItsOwnMoves) {
     EXPECT_EQ(physics->overlapPoint(at + Vec2{1, 0}), nullptr);
 }
 
+
+// A spinning, falling body below parents of every kind writes its world pose back exactly:
+// the parents' own turn, scale and offset are taken out, also after a parent turns mid-run.
+TEST_F(TransformSyncTest, SpinningBodyBelowParentsKeepsItsWorldPose) {
+    struct Case {
+        const char* name;
+        Vec3 offset;
+        float turn;  // degrees about z
+        Vec3 scale;
+    };
+    const Case cases[] = {
+        {"no turn", {2, -1, 0}, 0, {1, 1, 1}},
+        {"turned", {0, 0, 0}, 30, {1, 1, 1}},
+        {"scaled", {1, 1, 0}, 0, {2, 2, 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& top = make(std::string("Top ") + k.name);
+        top.transform().setLocalPosition(k.offset);
+        auto& mid = make("Mid", &top);
+        mid.transform().setLocalEulerAngles({0, 0, k.turn});
+        mid.transform().setLocalScale(k.scale);
+        auto& b = make("Spinner", &mid);
+        auto& rb = b.addComponent<Rigidbody2D>();
+        b.addComponent<CircleCollider2D>().setRadius(0.2f);
+        rb.setAngularVelocity(120);
+        rb.setAngularDrag(0);
+        auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            Vec3 p = b.transform().position();
+            EXPECT_NEAR(p.x, rb.position().x, 1e-4f);
+            EXPECT_NEAR(p.y, rb.position().y, 1e-4f);
+            EXPECT_NEAR(std::remainder(b.transform().eulerAngles().z - rb.rotation(), 360.0f), 0, 1e-2f);
+        };
+        frames(30);
+        check("spinning");
+        top.transform().setLocalEulerAngles({0, 0, 50});  // turns everything below with it
+        frame();
+        frames(20);
+        check("after the parent turned");
+        EXPECT_GT(std::fabs(rb.rotation()), 60.0f);
+        top.destroy();
+        frame();
+    }
+}
+
 }  // namespace

@@ -164,26 +164,26 @@ TEST(CharacterCatalogueTest, BadFilesAreRejectedWithTheirPlace) {
         std::string text, expected;
     };
     const Case cases[] = {
-        {"{", "c.json: not valid JSON"},
+        {"{", "c.json: line 1, column 2: not valid JSON"},
         {R"({"avatars": [1e400]})", "c.json: not valid JSON"},
-        {R"({"characters": [])", "c.json: not valid JSON"},
+        {R"({"characters": [])", "c.json: line 1, column 18: not valid JSON"},
         {R"({"characters": []})", "c.json: avatars: is missing"},
         {R"({"avatars": [], "characters": []})", "c.json: avatars: must hold at least one emoji"},
         {R"({"avatars": ["🙂", ""], "characters": []})", "c.json: avatars[1]: must not be empty"},
         {R"({"avatars": ["🙂"], "characters": [)" + good + "]}", "c.json: characters: must hold at least 3"},
-        {R"({"avatars": ["🙂"], "characters": [)" + good + R"(, 7]})", "c.json: characters[2]: must be an object"},
+        {R"({"avatars": ["🙂"], "characters": [)" + good + R"(, 7]})", "c.json: characters[2]: must be a JSON object (got 7)"},
         {R"({"avatars": ["🙂"], "characters": [)" + good + R"(, {"emoji": "🤖", "name": "Robot"}]})",
-         "c.json: characters[2]: wrongName: is missing"},
+         "c.json: characters[2].wrongName: is missing"},
         {R"({"avatars": ["🙂"], "characters": [)" + good + R"(, {"emoji": "🤖", "name": "Genie", "wrongName": "X"}]})",
-         "c.json: characters[2]: name: \"Genie\" is used twice"},
+         "c.json: characters[2].name: \"Genie\" is used twice"},
         {R"({"avatars": ["🙂"], "characters": [)" + good + R"(, {"emoji": "🤖", "name": "R", "wrongName": "R"}]})",
-         "c.json: characters[2]: wrongName: must differ from the right name"},
+         "c.json: characters[2].wrongName: must differ from the right name"},
         {R"({"avatars": ["🙂"], "characters": [)" + good + R"(, {"emoji": "🤖", "name": "R", "wrongName": "S", "age": 3}]})",
-         "c.json: characters[2]: age: unknown key"},
+         "c.json: characters[2].age: unknown key"},
         {R"({"avatars": ["🙂"], "characters": [)" + good + R"(, {"emoji": "", "name": "R", "wrongName": "S"}]})",
-         "c.json: characters[2]: emoji: must not be empty"},
+         "c.json: characters[2].emoji: must not be empty"},
         {R"({"avatars": ["🙂"], "characters": {}, "faces": 1})", "c.json: faces: unknown key"},
-        {R"({"avatars": ["🙂"], "characters": {}})", "c.json: characters: must be a list of objects (got an object)"},
+        {R"({"avatars": ["🙂"], "characters": {}})", "c.json: characters: must be a list (got {})"},
     };
     for (const auto& c : cases) {
         std::string error;

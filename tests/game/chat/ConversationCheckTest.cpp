@@ -103,16 +103,16 @@ TEST(ConversationCheckTest, ALoopWithNoWayOutIsAnErrorButALoopWithAnExitIsNot) {
 
 TEST(ConversationCheckTest, MalformedFilesAreRejectedWithOneMessage) {
     const Case cases[] = {
-        {"not JSON", "{", "c.json: not valid JSON"},
+        {"not JSON", "{", "c.json: line 1, column 2: not valid JSON"},
         {"huge number", R"({"NodeLinks": [1e400]})", "c.json: not valid JSON"},
         {"unknown key", R"({"NodeLinks": [], "DialogueNodeData": [], "ExposedProperties": [], "Extra": 1})", "c.json: Extra: unknown key"},
         {"missing list", R"({"NodeLinks": [], "DialogueNodeData": []})", "c.json: ExposedProperties: is missing"},
         {"link not an object", R"({"NodeLinks": [3], "DialogueNodeData": [], "ExposedProperties": []})",
-         "c.json: NodeLinks[0]: must be an object (got a number)"},
+         "c.json: NodeLinks[0]: must be a JSON object (got 3)"},
         {"text not a text", R"({"NodeLinks": [], "DialogueNodeData": [{"NodeGUID": "a", "DialogueText": 5}], "ExposedProperties": []})",
-         "c.json: DialogueNodeData[0]: DialogueText: must be a text"},
+         "c.json: DialogueNodeData[0].DialogueText: must be a text"},
         {"position not finite", R"({"NodeLinks": [], "DialogueNodeData": [{"NodeGUID": "a", "DialogueText": "", "Position": {"x": 1e300}}],
-           "ExposedProperties": []})", "c.json: DialogueNodeData[0]: Position.x: must be between"},
+           "ExposedProperties": []})", "c.json: DialogueNodeData[0].Position.x: must be between"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -159,7 +159,7 @@ TEST_F(CatalogueTest, ABrokenConversationIsLeftOutAndAnEmptyCatalogueIsAnError) 
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->conversations.size(), 1u);
     ASSERT_EQ(c->skipped.size(), 2u);
-    EXPECT_NE(c->skipped[0].find("broken.json: not valid JSON"), std::string::npos);
+    EXPECT_NE(c->skipped[0].find("broken.json: line 1, column 2: not valid JSON"), std::string::npos);
     EXPECT_NE(c->skipped[1].find("nostart.json: NodeLinks: no start link"), std::string::npos);
     EXPECT_EQ(log.texts(eng::LogLevel::Error).size(), 2u);
 

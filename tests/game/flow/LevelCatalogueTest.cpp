@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownChat", R"({"chat":"Chat","rotation":["Lock"],"special":["Lock"]})",
                 "levels.json: chat: unknown kind \"Chat\" " + kKnown},
         BadFile{"NotAnObject", R"(["Lock"])",
-                "levels.json: top level: expected an object with chat, rotation and special"},
+                "levels.json: top level: must be a JSON object"},
         BadFile{"NotJson", R"({"chat": )",
                 "levels.json: line 1, column 10: not valid JSON (syntax error while parsing value - unexpected end of "
                 "input; expected '[', '{', or a literal)"}),

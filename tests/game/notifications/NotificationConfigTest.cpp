@@ -42,11 +42,11 @@ TEST_P(NotificationConfigBadFile, IsRefusedWithOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotificationConfigBadFile,
-    testing::Values(BadFile{"[]", "one key, \"records\""},
+    testing::Values(BadFile{"[]", "top level: must be a JSON object"},
                     BadFile{R"({"records": [{"notiType": "Friday", "channelID": "f", "content": []}]})",
-                            "records[0]: content: must hold at least one text"},
+                            "records[0].content: must hold at least one text"},
                     BadFile{R"({"records": [{"notiType": "Sunday", "channelID": "f", "content": ["x"]}]})",
-                            "records[0]: notiType"},
+                            "records[0].notiType: must be one of"},
                     BadFile{R"({"records": [{"channelID": "f", "content": ["x"]}]})", "notiType: is missing"},
                     BadFile{R"({"records": [{"notiType": "Friday", "content": ["x"]}]})", "channelID"},
                     BadFile{R"({"records": [{"notiType": "Friday", "channelID": "f", "content": ["x"], "colour": 1}]})",
@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                                              "virationPattern": [1e400]}]})", "not valid JSON"},
                     BadFile{R"({"records": [{)" "\"notiType\": \"Friday\", \"channelID\": \"f\", \"title\": \"T\", \"content\": [\"x\"]" R"(},
                                             {)" "\"notiType\": \"Friday\", \"channelID\": \"f\", \"title\": \"T\", \"content\": [\"x\"]" R"(}]})",
-                            "records[1]: notiType: Friday appears twice"}));
+                            "records[1].notiType: Friday appears twice"}));
 
 }  // namespace

@@ -40,8 +40,10 @@ TEST_P(PuzzleLayoutsTest, RejectsTheFileNamingThePlace) {
 INSTANTIATE_TEST_SUITE_P(
     Files, PuzzleLayoutsTest,
     ::testing::Values(
-        BadFile{"NotJson", loadError<MemorizeLayout>, "{\"icons\": [", "top level: not valid JSON"},
-        BadFile{"NumberBeyondDouble", loadError<MemorizeLayout>, "{\"iconSize\": 1e400}", "top level: not valid JSON"},
+        BadFile{"NotJson", loadError<MemorizeLayout>, "{\"icons\": [",
+                "line 1, column 12: not valid JSON (syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal)"},
+        BadFile{"NumberBeyondDouble", loadError<MemorizeLayout>, "{\"iconSize\": 1e400}",
+                "not valid JSON (number overflow parsing '1e400')"},
         BadFile{"UnknownKey", loadError<MemorizeLayout>, "{\"icon\": []}",
                 "icon: unknown key (known: icons, iconSize, slotsUp, slotsDown)"},
         BadFile{"RepeatedIcon", loadError<MemorizeLayout>, "{\"icons\": [\"a\", \"b\", \"c\", \"a\"]}",

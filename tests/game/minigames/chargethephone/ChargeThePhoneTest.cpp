@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCharge{"ThinWall", "{" PLUG_SOCKET "\"walls\":[{\"x\":0,\"y\":0,\"w\":2,\"h\":0.2}]," PATHS "}", "at least 0.4 thick"},
         BadCharge{"SolutionOverWall", "{" PLUG_SOCKET "\"walls\":[{\"x\":0,\"y\":-0.5,\"w\":2,\"h\":0.4}]," PATHS "}", "solution: passes over a wall"},
         BadCharge{"WrongMissesWalls", "{" PLUG_SOCKET "\"walls\":[]," PATHS "}", "wrong: does not reach a wall"},
-        BadCharge{"OffScreen", "{\"name\":\"m\",\"plug\":{\"x\":-9,\"y\":-3},\"socket\":{\"x\":1,\"y\":2}," PATHS "}", "plug: x: must be between"},
+        BadCharge{"OffScreen", "{\"name\":\"m\",\"plug\":{\"x\":-9,\"y\":-3},\"socket\":{\"x\":1,\"y\":2}," PATHS "}", "plug.x: must be between"},
         BadCharge{"WallMissingSize", "{" PLUG_SOCKET "\"walls\":[{\"x\":0,\"y\":0}]," PATHS "}", "walls[0]: needs x, y, w and h"},
         BadCharge{"BadPoint", "{" PLUG_SOCKET "\"walls\":[],\"solution\":[[-1,-3],\"up\"],\"wrong\":[[-1,-3],[0,0]]}", "solution[1]: must be [x, y]"},
         BadCharge{"UnknownKey", "{" PLUG_SOCKET "\"walls\":[]," PATHS ",\"colour\":1}", "colour: unknown key"}),

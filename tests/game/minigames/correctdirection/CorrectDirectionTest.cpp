@@ -124,6 +124,18 @@ TEST_F(CorrectDirectionTest, ReleasePositionDecidesReturnFlightOrRest) {
     EXPECT_EQ(swipe->countCheckWin, 1) << "judged once it passed 3.5";
 }
 
+TEST_F(CorrectDirectionTest, ACardWhosePressIsCancelledGoesBackUnjudged) {
+    eng::GameObject& card = *top();
+    grabAndDrag(sideOf(card) * 2.0f);  // past the return bound: a release would throw it
+    world().input().touchCancel(0);
+    frames(30);
+    EXPECT_EQ(card.transform().position(), SpawnManager::kStack);
+    EXPECT_EQ(swipe->countCheckWin, 0);
+    EXPECT_EQ(state(), StateGame::Playing);
+    throwTo(sideOf(card) * 2.6f);  // still playable: the same card is thrown next
+    EXPECT_EQ(swipe->countCheckWin, 1);
+}
+
 TEST_F(CorrectDirectionTest, ACardDraggedPastTheJudgeLineIsJudgedWhileHeld) {
     float side = sideOf(*top());
     grabAndDrag(side * 4.5f);

@@ -90,6 +90,24 @@ TEST_F(MatchThemTest, AMissedStrokeDropsTheBallsAndKeepsPlaying) {
     EXPECT_EQ(effects(c), 0);
 }
 
+TEST_F(MatchThemTest, ACancelledStrokeIsDroppedAndTheNextStrokeStillWins) {
+    static MatchLayouts all = shipped();
+    const MatchLayout& m = all.layouts[0];
+    MatchThemControl& c = begin(all);
+    Vec3 hanging = ballAt(c, 0);
+    press(at(m.stroke[0]));
+    frame();
+    slide(at(m.stroke[0]), at(m.stroke[1]), 0.1f);
+    world().input().touchCancel(0);  // a system screen covers the game under the finger
+    frame();
+    seconds(2);
+    EXPECT_TRUE(lines(c).empty()) << "a cancel is no release: its line goes";
+    EXPECT_EQ(ballAt(c, 0), hanging) << "and the balls keep hanging";
+    stroke(m.stroke);
+    playFor(10);
+    EXPECT_EQ(state(), StateGame::GameWin);
+}
+
 // Two balls far apart over nothing: `main` says which one is the main ball.
 MatchLayouts pair(bool firstIsMain, bool secondIsMain) {
     MatchLayout m;
@@ -232,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{"BallsTouch", "{\"name\":\"m\",\"balls\":[{\"x\":0,\"y\":0,\"main\":true},{\"x\":0.5,\"y\":0}]," STROKE "}", "balls[1]: touches balls[0]"},
         BadMatch{"BallOnBox", "{" TWO_BALLS "\"boxes\":[{\"x\":1,\"y\":0.7,\"w\":1,\"h\":0.2,\"angle\":30}]," STROKE "}", "balls[1]: lies on an obstacle"},
         BadMatch{"BallInCupWall", "{" TWO_BALLS "\"cups\":[{\"x\":0.5,\"y\":0.5,\"w\":0.8,\"h\":1}]," STROKE "}", "lies on an obstacle"},
-        BadMatch{"BallUnderTitle", "{\"name\":\"m\",\"balls\":[{\"x\":-1,\"y\":4,\"main\":true},{\"x\":1,\"y\":1}]," STROKE "}", "balls[0]: y: must be between"},
+        BadMatch{"BallUnderTitle", "{\"name\":\"m\",\"balls\":[{\"x\":-1,\"y\":4,\"main\":true},{\"x\":1,\"y\":1}]," STROKE "}", "balls[0].y: must be between"},
         BadMatch{"BoxTurnedTooFar", "{" TWO_BALLS "\"boxes\":[{\"x\":0,\"y\":-3,\"w\":1,\"h\":0.2,\"angle\":400}]," STROKE "}", "angle: must be between"},
         BadMatch{"BoxMissingSize", "{" TWO_BALLS "\"boxes\":[{\"x\":0,\"y\":-3}]," STROKE "}", "boxes[0]: needs x, y, w and h"},
         BadMatch{"OnePointStroke", "{" TWO_BALLS "\"stroke\":[[0,0]]}", "stroke: must be a list of 2 to 200"},
