@@ -35,6 +35,10 @@ void memoryRows(bench::Table& table) {
     double run = bench::peakRssMb(game.string(), {"--headless", "--seconds", "20", "--data-dir", data.string()});
     std::filesystem::remove_all(data);
     table.absolute("peak RSS: 20 s headless game run", run, 36, "MB");
+    // A headless run draws only the frames a screenshot needs; drawn, every picture cache fills.
+    double drawn = bench::peakRssMb(game.string(), {"--headless", "--draw", "--seconds", "20", "--data-dir", data.string()});
+    std::filesystem::remove_all(data);
+    table.absolute("peak RSS: the same run drawing every frame", drawn, 36, "MB");
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ struct RenderSystem::Impl {
                 QuadDraw q = quadOf(m->transform(), m->drawSize(), Color::white());
                 stamps.push_back({m, m->sprite.definition(), q.position, q.size, q.rotation});
             }
-        bool contentChanged = !k->valid || k->content != content || k->view != r.viewSize();
+        bool contentChanged = !k->valid || k->content != content || k->view != r.viewSize() || !r.layerKept(index);
         bool added = !contentChanged && stamps.size() >= k->stamps.size() &&
                      std::equal(k->stamps.begin(), k->stamps.end(), stamps.begin());
         std::size_t first = added ? k->stamps.size() : 0;

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/platform/Log.h"
+#include "engine/render/CacheBudget.h"
 #include "engine/render/ShapePictures.h"
 #include "engine/render/SizedTextureCache.h"
 #include "engine/render/text/FontCache.h"
@@ -27,19 +28,11 @@ namespace {
 constexpr int kShapeSize = 512;          // largest level of a shape picture
 constexpr int kTextKeepFrames = 600;     // text pictures unused this long are released
 constexpr int kTargets = 3;
-// Static line pictures kept: a backdrop each (one full view is 2 MB at 540 x 960), two for
-// the moment a mini-game replaces another.
-constexpr std::size_t kStaticPictures = 2;
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 bool sameRgb(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 constexpr SDL_Color kWhite{255, 255, 255, 255};
-
-struct SvHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 
 // Paints a shape directly at w x h pixels, or gives null when it cannot (a stretch its
 // painter does not draw): then the copy is resized from the largest level.
@@ -62,11 +55,17 @@ struct Picture {
     // once, since what appears is at rest for that frame.
     mutable std::uint64_t lastDrawn = 0, appeared = 0;
     mutable bool drawn = false;  // drawn at some size already
+    mutable std::uint64_t lastUsed = 0;  // the renderer frame it was last asked for in
     bool comingIntoView(std::uint64_t frame) const {
         if (!drawn || lastDrawn + 1 < frame) appeared = frame;
         drawn = true;
         lastDrawn = frame;
         return appeared == frame;
+    }
+    std::size_t bytes() const {
+        std::size_t n = 0;
+        for (const Texture& t : levels) n += textureBytes(t);
+        return n;
     }
     int sourceW() const { return sizes.empty() ? 0 : sizes.front().first; }
     int sourceH() const { return sizes.empty() ? 0 : sizes.front().second; }
@@ -90,7 +89,33 @@ struct TextEntry {
     std::uint64_t askedSince = 0;
     Picture emoji;
     std::uint64_t lastUsed = 0;
+    std::size_t bytes() const { return textureBytes(white) + textureBytes(tinted) + emoji.bytes(); }
 };
+
+// Text runs by font, size and text, found by a view of the run without a copy of its text.
+struct TextKeyView {
+    FontFace face;
+    int size;
+    std::string_view text;
+    bool operator==(const TextKeyView&) const = default;
+};
+struct TextKey {
+    FontFace face;
+    int size;
+    std::string text;
+    operator TextKeyView() const { return {face, size, text}; }
+};
+struct TextKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const TextKeyView& k) const {
+        return std::hash<std::string_view>{}(k.text) ^ (std::size_t(k.size) * 0x9E3779B97F4A7C15ull + std::size_t(k.face));
+    }
+};
+struct TextKeyEqual {
+    using is_transparent = void;
+    bool operator()(const TextKeyView& a, const TextKeyView& b) const { return a == b; }
+};
+using TextCache = std::unordered_map<TextKey, TextEntry, TextKeyHash, TextKeyEqual>;
 
 // A line that stays as it is, drawn once into a picture of its bounds.
 struct StaticPicture {
@@ -106,16 +131,17 @@ struct StaticPicture {
 struct Renderer2D::Impl {
     Renderer2D& self;
     std::unordered_map<std::string, Picture> pictures;
-    std::map<std::pair<FontFace, int>, std::unordered_map<std::string, TextEntry, SvHash, std::equal_to<>>> texts;
+    TextCache texts;
     Picture circle;
     SizedTextureCache sized;
+    std::uint64_t createdAtTrim = 0;  // texturesCreated() when the caches were last trimmed
     std::uint64_t nextPictureId = 0;
     bool exactSizes = false;  // software renderer: draw pictures unscaled, at whole pixels
     std::map<int, Picture> rings;  // by band width / radius in 64ths
     std::vector<Rect> clips;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    std::vector<StaticPicture> statics;  // at most kStaticPictures
+    std::vector<StaticPicture> statics;
     std::vector<const Picture*> held;    // pictures whose source is painted this frame
     std::array<Texture, kTargets> targets;
     Texture composite;  // streaming texture for masked results
@@ -123,18 +149,26 @@ struct Renderer2D::Impl {
         Texture content, mask;  // render targets
         Texture picture;        // streaming: the composited result
         std::vector<std::uint32_t> contentPixels, maskPixels, picturePixels;
+        std::uint64_t lastUsed = 0;  // renderer frame
     };
     std::array<MaskedLayer, kMaskedLayers> layers;
     std::vector<std::uint32_t> contentPixels, maskPixels;
+    std::uint64_t maskedIn = 0;  // the frame masks were last drawn in
     std::uint64_t frame = 0;
     SDL_Surface* owedSurface = nullptr;  // cleared to owedColour before the first draw
     Color owedColour;
     bool offscreen = false;
     SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
 
-    explicit Impl(Renderer2D& r) : self(r) {
+    explicit Impl(Renderer2D& r) : self(r), sized(sizedLimits(r.limits_)) {
         SDL_RendererInfo info{};
         exactSizes = SDL_GetRendererInfo(r.sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
+    static SizedTextureCache::Limits sizedLimits(const CacheLimits& l) {
+        SizedTextureCache::Limits out;
+        out.maxPixels = l.sizedBytes / 4;
+        return out;
     }
 
     Texture upload(SDL_Surface* s) {
@@ -199,6 +233,12 @@ struct Renderer2D::Impl {
     SDL_Surface* sourceOf(const Picture& p) {
         if (!p.source && p.paint) p.source = p.paint();
         return hold(p).source.get();
+    }
+
+    // Notes that `p` is drawn from in this frame (so it stays in its cache).
+    const Picture& use(const Picture& p) {
+        p.lastUsed = frame;
+        return hold(p);
     }
 
     // Notes that `p` holds its source in this frame (to let go of at its end).
@@ -342,7 +382,7 @@ struct Renderer2D::Impl {
         if (d->kind == SpriteKind::Ring) return ringPicture(d->thickness / std::max(1e-6f, d->size.x * 0.5f));
         auto it = pictures.find(d->key);
         if (it == pictures.end()) it = pictures.emplace(d->key, build(*d)).first;
-        return hold(it->second);
+        return use(it->second);
     }
 
     const Picture& circlePicture() {
@@ -358,13 +398,12 @@ struct Renderer2D::Impl {
             auto atSize = [q](int w, int h) { return w == h ? shapes::ring(w, float(q) / 64, marginAt(w)) : nullptr; };
             it = rings.emplace(q, shape(kShapeSize, kShapeSize, large, atSize)).first;
         }
-        return hold(it->second);
+        return use(it->second);
     }
 
     TextEntry& textEntry(const TextRun& run) {
-        auto& bucket = texts[{run.face, run.pixelSize}];
-        auto it = bucket.find(std::string_view(run.text));
-        if (it == bucket.end()) it = bucket.emplace(run.text, TextEntry{}).first;
+        auto it = texts.find(TextKeyView{run.face, run.pixelSize, run.text});
+        if (it == texts.end()) it = texts.emplace(TextKey{run.face, run.pixelSize, run.text}, TextEntry{}).first;
         it->second.lastUsed = frame;
         return it->second;
     }
@@ -518,7 +557,7 @@ struct Renderer2D::Impl {
                 return &p;
             }
         SDL_Rect box = geometryBounds();
-        if (box.w <= 0 || box.h <= 0) return nullptr;
+        if (box.w <= 0 || box.h <= 0 || !roomForStatic(std::size_t(box.w) * std::size_t(box.h) * 4)) return nullptr;
         SDL_Texture* raw = SDL_CreateTexture(self.sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
         if (!raw) return nullptr;
         ++self.created_;
@@ -529,11 +568,51 @@ struct Renderer2D::Impl {
         p.at = QuadDraw{{float(box.x), self.view_.y - float(box.y)}, {float(box.w), float(box.h)}, 0, {0, 1}, Color::white()};
         p.lastUsed = frame;
         paintStatic(p, box);
-        if (statics.size() >= kStaticPictures)
-            statics.erase(std::min_element(statics.begin(), statics.end(),
-                                           [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; }));
         statics.push_back(std::move(p));
         return &statics.back();
+    }
+
+    // Makes room for a static picture of `bytes` among those not drawn in this frame; false
+    // when there is none (then the line is drawn directly).
+    bool roomForStatic(std::size_t bytes) {
+        std::size_t limit = self.limits_.staticBytes;
+        if (bytes > limit) return false;
+        std::size_t left = trimToBudget(statics, limit - bytes, frame, staticUse, [](const StaticPicture&) {});
+        return left + bytes <= limit;
+    }
+    static CacheUse staticUse(const StaticPicture& p) { return {p.lastUsed, textureBytes(p.texture)}; }
+
+    // A picture let go of takes its exact-size copies with it (no later draw can ask for them).
+    void dropCopiesOf(const Picture& p) {
+        if (p.id != 0 && p.exact) sized.dropSource(p.id);
+    }
+
+    // Keeps the picture caches within their limits, after a frame that created textures
+    // (no other frame can have made them grow).
+    void trimCaches() {
+        if (self.created_ == createdAtTrim) return;
+        createdAtTrim = self.created_;
+        const CacheLimits& l = self.limits_;
+        auto dropCopies = [this](const Picture& p) { dropCopiesOf(p); };
+        trimToBudget(pictures, l.pictureBytes, frame, [](const auto& e) { return CacheUse{e.second.lastUsed, e.second.bytes()}; },
+                     [&](const auto& e) { dropCopies(e.second); });
+        trimToBudget(rings, l.ringBytes, frame, [](const auto& e) { return CacheUse{e.second.lastUsed, e.second.bytes()}; },
+                     [&](const auto& e) { dropCopies(e.second); });
+        trimToBudget(texts, l.textBytes, frame, [](const auto& e) { return CacheUse{e.second.lastUsed, e.second.bytes()}; },
+                     [&](const auto& e) { dropCopies(e.second.emoji); });
+    }
+
+    // The off-screen targets and their pixels are kept while masks are drawn (they are made
+    // at the view's size: 8 MB with the composite at 540 x 960), and let go of some seconds
+    // after the last mask.
+    void releaseMaskTargets() {
+        for (MaskedLayer& l : layers)
+            if (frame - l.lastUsed > std::uint64_t(kTextKeepFrames)) l = MaskedLayer{};
+        if (frame - maskedIn <= std::uint64_t(kTextKeepFrames)) return;
+        for (Texture& t : targets) t = Texture{};
+        composite = Texture{};
+        std::vector<std::uint32_t>().swap(contentPixels);
+        std::vector<std::uint32_t>().swap(maskPixels);
     }
 
     bool sameGeometry(const StaticPicture& p) const {
@@ -634,7 +713,11 @@ struct Renderer2D::Impl {
         return t;
     }
 
-    MaskedLayer& layer(int i) { return layers[std::size_t(std::clamp(i, 0, kMaskedLayers - 1))]; }
+    MaskedLayer& layer(int i) {
+        MaskedLayer& l = layers[std::size_t(std::clamp(i, 0, kMaskedLayers - 1))];
+        l.lastUsed = frame;
+        return l;
+    }
 
     // The region in SDL's top-left pixel rectangle, inside the view.
     SDL_Rect pixelRect(Rect r) const {
@@ -824,16 +907,43 @@ void Renderer2D::clear(Color color) {
 
 void Renderer2D::endFrame() {
     impl_->releaseSources();
+    impl_->trimCaches();
     ++impl_->frame;
     if (impl_->frame % 120 != 0) return;
     impl_->sized.releaseUnused(impl_->frame, kTextKeepFrames);
     std::erase_if(impl_->statics, [&](const auto& p) { return impl_->frame - p.lastUsed > kTextKeepFrames; });
-    for (auto& [key, bucket] : impl_->texts)
-        std::erase_if(bucket, [&](const auto& e) { return impl_->frame - e.second.lastUsed > kTextKeepFrames; });
+    impl_->releaseMaskTargets();
+    std::erase_if(impl_->texts, [&](const auto& e) {
+        bool unused = impl_->frame - e.second.lastUsed > kTextKeepFrames;
+        if (unused) impl_->dropCopiesOf(e.second.emoji);
+        return unused;
+    });
+}
+
+void Renderer2D::setCacheLimits(const CacheLimits& limits) {
+    limits_ = limits;
+    impl_->sized = SizedTextureCache(Impl::sizedLimits(limits));
+    impl_->createdAtTrim = created_ - 1;  // trimmed to the new limits at the end of this frame
+}
+
+Renderer2D::CacheBytes Renderer2D::cacheBytes() const {
+    CacheBytes b;
+    for (const auto& [key, p] : impl_->pictures) b.pictures += p.bytes();
+    for (const auto& [key, p] : impl_->rings) b.rings += p.bytes();
+    b.pictures += impl_->circle.bytes();
+    for (const auto& [key, e] : impl_->texts) b.texts += e.bytes();
+    for (const auto& p : impl_->statics) b.statics += textureBytes(p.texture);
+    b.sized = impl_->sized.pixels() * 4;
+    for (const Texture& t : impl_->targets) b.targets += textureBytes(t);
+    b.targets += textureBytes(impl_->composite);
+    for (const auto& l : impl_->layers)
+        b.targets += textureBytes(l.content) + textureBytes(l.mask) + textureBytes(l.picture);
+    return b;
 }
 
 void Renderer2D::beginOffscreen(int slot, Color clearColor, Rect area) {
     Texture& t = impl_->target(slot);
+    impl_->maskedIn = impl_->frame;
     if (!t) return;
     SDL_SetRenderTarget(sdl_, t.sdl());
     impl_->offscreen = true;
@@ -936,6 +1046,11 @@ void Renderer2D::composeLayer(int layer, Rect region, bool inverse, bool content
             l.picturePixels[row + std::size_t(x)] = maskedPixel(l.contentPixels[row + std::size_t(x)], m[x], inverse);
     }
     SDL_UpdateTexture(picture.sdl(), &r, &l.picturePixels[std::size_t(r.y) * w + std::size_t(r.x)], int(w) * 4);
+}
+
+bool Renderer2D::layerKept(int layer) const {
+    const auto& l = impl_->layers[std::size_t(std::clamp(layer, 0, kMaskedLayers - 1))];
+    return l.content && l.mask && l.picture;
 }
 
 void Renderer2D::drawLayer(int layer, Rect region) {

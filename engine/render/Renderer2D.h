@@ -14,6 +14,8 @@
 // is pre-coloured in its tint; so a steady frame still creates no texture once its second
 // frame is drawn. Opaque fills and pictures drawn at
 // full alpha skip blending, and static lines (drawStaticPolyline) are kept as pictures.
+// Each cache keeps within a limit in bytes (CacheLimits), releasing its least recently used
+// pictures, never one the current frame draws.
 #pragma once
 
 #include <cstdint>
@@ -104,8 +106,41 @@ public:
 
     // Every texture this renderer created, caches and targets included.
     std::uint64_t texturesCreated() const { return created_; }
-    // The cached texture of a sprite, created on first use (empty if the sprite is).
+    // The cached texture of a sprite, created on first use (empty if the sprite is); it
+    // stays valid until the end of the frame.
     const Texture& textureOf(const Sprite& sprite);
+
+    // What each cache of pictures may hold, in bytes at 4 a pixel. A phone game's textures
+    // should stay within some 32 MB beside the screen's own buffers (a low-end phone gives
+    // an app 128 MB to 256 MB in all); these caches add up to at most 24 MB. A busy screen
+    // of the game holds about 1.5 MB in them all (cacheBytes()). Past a limit the least
+    // recently used pictures are released at the end of a frame, never one the frame drew:
+    // a screen that needs more than a limit keeps what it shows.
+    struct CacheLimits {
+        // Sprite pictures (emoji, files, shapes) with their half-size levels: a 109 px emoji
+        // with its levels is 63 KB, a shape's 512 px level with its halves 1.4 MB, so room
+        // for a screen of emoji and a few large shapes, or a hundred emoji on their own.
+        std::size_t pictureBytes = std::size_t(8) << 20;
+        // Text runs, white or pre-tinted: two screens' worth of 540 x 960 text.
+        std::size_t textBytes = std::size_t(4) << 20;
+        // Rings by band width: a few at their 512 px level, or dozens painted small.
+        std::size_t ringBytes = std::size_t(2) << 20;
+        // Static line pictures (backdrops): two full 540 x 960 views, for the moment one
+        // mini-game replaces another.
+        std::size_t staticBytes = std::size_t(540) * 960 * 4 * 2;
+        // Exact-size copies of pictures (software renderer): 6 MB.
+        std::size_t sizedBytes = std::size_t(6) << 20;
+    };
+    // Replaces the limits; the exact-size copies start again.
+    void setCacheLimits(const CacheLimits& limits);
+    const CacheLimits& cacheLimits() const { return limits_; }
+    // Bytes each cache holds now; `targets` are the off-screen targets of masks (let go of
+    // some seconds after the last mask) and of the masked layers (kept once made).
+    struct CacheBytes {
+        std::size_t pictures = 0, texts = 0, rings = 0, statics = 0, sized = 0, targets = 0;
+        std::size_t total() const { return pictures + texts + rings + statics + sized + targets; }
+    };
+    CacheBytes cacheBytes() const;
 
     // Off-screen drawing (used by sprite masks): a view-sized render target that stays
     // alive for reuse. `slot` picks one of a few targets. Only `area` (view pixels; the
@@ -133,12 +168,16 @@ public:
     void composeLayer(int layer, Rect region, bool inverse, bool contentChanged);
     // Draws `region` of the layer's composited picture over the current target.
     void drawLayer(int layer, Rect region);
+    // Whether the layer still holds its pictures: a layer unused for some seconds is let go
+    // of (it holds three view-sized textures), and must then be drawn again from scratch.
+    bool layerKept(int layer) const;
 
 private:
     struct Impl;
     SDL_Renderer* sdl_;
     Vec2 view_;
     std::uint64_t created_ = 0;
+    CacheLimits limits_;
     std::unique_ptr<Impl> impl_;
     friend struct Impl;
 };

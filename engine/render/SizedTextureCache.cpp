@@ -79,6 +79,14 @@ void SizedTextureCache::releaseUnused(std::uint64_t frame, std::uint64_t keepFra
     }
 }
 
+void SizedTextureCache::dropSource(std::uint64_t source) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->first.source == source) erase(it);
+        it = next;
+    }
+}
+
 void SizedTextureCache::clear() {
     entries_.clear();
     pixels_ = copies_ = 0;

@@ -46,6 +46,8 @@ public:
     const Texture& insert(const Key& key, Texture texture, std::uint64_t frame);
     // Drops copies and pending sizes unused for more than `keepFrames` frames.
     void releaseUnused(std::uint64_t frame, std::uint64_t keepFrames);
+    // Drops every copy of `source` (a picture its owner let go of).
+    void dropSource(std::uint64_t source);
     void clear();
 
     std::size_t pixels() const { return pixels_; }
