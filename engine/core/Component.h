@@ -64,9 +64,11 @@ protected:
     virtual void onCreated() {}       // once, when the object is first active in the hierarchy
     virtual void onEnable() {}        // each time it becomes active and enabled
     virtual void start() {}           // once, before its first frame hook
-    virtual void fixedUpdate() {}     // each physics step, before the physics world steps
-    virtual void update() {}          // each frame
-    virtual void lateUpdate() {}      // each frame, after sequences and tweens
+    // The base versions of the three per-step hooks mark that the class has none of its own,
+    // so the world leaves the component out of that hook's walk from then on.
+    virtual void fixedUpdate() { unhooked_ |= kNoFixedUpdate; }  // each physics step, before the physics world steps
+    virtual void update() { unhooked_ |= kNoUpdate; }            // each frame
+    virtual void lateUpdate() { unhooked_ |= kNoLateUpdate; }    // each frame, after sequences and tweens
     virtual void onDisable() {}       // each time it stops being active and enabled
     virtual void onDestroy() {}       // once, at destruction, if onCreated ran
     virtual void onAppPause(bool /*paused*/) {}
@@ -83,7 +85,10 @@ private:
     void runStart();
     void runDestroy();
 
+    enum : unsigned char { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+
     GameObject* owner_ = nullptr;  // the owner outlives its components
+    unsigned char unhooked_ = 0;   // kNo* bits: per-step hooks the class does not override
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

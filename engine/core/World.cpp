@@ -134,6 +134,33 @@ void World::collectLive() {
             for (auto& r : s->roots_) Walk::visit(*r, live_);
 }
 
+void World::collectHooked() {
+    collectLive();
+    if (hookedBuilt_ == liveBuilt_) return;
+    hookedBuilt_ = liveBuilt_;
+    fixedHooked_.clear();
+    updateHooked_.clear();
+    lateHooked_.clear();
+    for (Component* c : live_) {
+        if (!(c->unhooked_ & Component::kNoFixedUpdate)) fixedHooked_.push_back(c);
+        if (!(c->unhooked_ & Component::kNoUpdate)) updateHooked_.push_back(c);
+        if (!(c->unhooked_ & Component::kNoLateUpdate)) lateHooked_.push_back(c);
+    }
+}
+
+namespace {
+// Calls `hook` on each live, started component of `list`; `hook` tells whether the component
+// turned out to have no such hook of its own. Returns whether one did, so the lists are
+// rebuilt without it.
+template <class Hook>
+bool walkHook(const std::vector<Component*>& list, Hook hook) {
+    bool pruned = false;
+    for (Component* c : list)
+        if (c->isActiveAndEnabled() && c->hasStarted()) pruned |= hook(*c);
+    return pruned;
+}
+}  // namespace
+
 void World::deliverAppNotices() {
     if (pauseNotices_.empty() && focusNotices_.empty()) return;
     collectLive();
@@ -149,9 +176,12 @@ void World::deliverAppNotices() {
 
 void World::runFixedSteps() {
     while (clock_.takeFixedStep()) {
-        collectLive();
-        for (Component* c : live_)
-            if (c->live_ && c->started_) c->fixedUpdate();
+        collectHooked();
+        if (walkHook(fixedHooked_, [](Component& c) {
+            c.fixedUpdate();
+            return (c.unhooked_ & Component::kNoFixedUpdate) != 0;
+        }))
+            hookedBuilt_ = ~std::uint64_t(0);
         float dt = clock_.fixedDeltaTime();
         for (auto& s : systems_) s->physicsStep(dt);
         for (auto& s : systems_) s->afterPhysicsStep();
@@ -163,15 +193,22 @@ void World::runFrameHooks() {
     collectLive();
     for (Component* c : live_)
         if (c->live_ && !c->started_) c->runStart();
-    for (Component* c : live_)
-        if (c->live_ && c->started_) c->update();
+    collectHooked();
+    if (walkHook(updateHooked_, [](Component& c) {
+            c.update();
+            return (c.unhooked_ & Component::kNoUpdate) != 0;
+        }))
+        hookedBuilt_ = ~std::uint64_t(0);
     for (auto& s : systems_) s->frame();
 }
 
 void World::runLateHooks() {
-    collectLive();
-    for (Component* c : live_)
-        if (c->live_ && c->started_) c->lateUpdate();
+    collectHooked();
+    if (walkHook(lateHooked_, [](Component& c) {
+            c.lateUpdate();
+            return (c.unhooked_ & Component::kNoLateUpdate) != 0;
+        }))
+        hookedBuilt_ = ~std::uint64_t(0);
 }
 
 void World::destroyPending() {

@@ -149,6 +149,7 @@ private:
     template <class F>
     void forEachActiveObject(F&& f) const;
     void collectLive();
+    void collectHooked();
     void runFixedSteps();
     void runFrameHooks();
     void runLateHooks();
@@ -173,6 +174,10 @@ private:
 
     std::vector<Component*> live_;  // the active and enabled components, in tree order
     std::uint64_t liveVersion_ = 0, liveBuilt_ = 0;
+    // The live components that may have a fixedUpdate / update / lateUpdate of their own, in
+    // tree order; rebuilt with live_, and again once a walk found a component without one.
+    std::vector<Component*> fixedHooked_, updateHooked_, lateHooked_;
+    std::uint64_t hookedBuilt_ = ~std::uint64_t(0);
     std::uint64_t changeClock_ = 0;
     bool liveValid_ = false;
     std::vector<Handle<GameObject>> destroyObjects_;

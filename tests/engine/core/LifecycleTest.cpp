@@ -94,6 +94,49 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameHooks) {
     EXPECT_FALSE(r.isActiveAndEnabled());
 }
 
+// Components that override only some per-step hooks, so the world learns which ones each has.
+class OnlyUpdate : public Component {
+public:
+    OnlyUpdate(Journal& j, std::string id) : j_(&j), id_(std::move(id)) {}
+
+protected:
+    void update() override { j_->calls.push_back(id_ + ":update"); }
+
+private:
+    Journal* j_;
+    std::string id_;
+};
+
+class OnlyLate : public Component {
+public:
+    explicit OnlyLate(Journal& j) : j_(&j) {}
+
+protected:
+    void lateUpdate() override { j_->calls.push_back("late"); }
+
+private:
+    Journal* j_;
+};
+
+// Components without a hook of their own drop out of its walk; the rest keep getting it every
+// frame, in tree order, also after the set of live components changed.
+TEST_F(LifecycleTest, PerStepHooksReachOnlyAndEveryComponentThatHasThem) {
+    make("plain").addComponent<Recorder>(j, "plain");
+    auto& a = make("a").addComponent<OnlyUpdate>(j, "a");
+    make("late").addComponent<OnlyLate>(j);
+    frames(3);
+    j.calls.clear();
+    frame();
+    EXPECT_EQ(j.joined(), "a:update late");
+    make("b").addComponent<OnlyUpdate>(j, "b");
+    a.setEnabled(false);
+    frame();
+    j.calls.clear();
+    a.setEnabled(true);
+    frames(2);
+    EXPECT_EQ(j.joined(), "a:update b:update late a:update b:update late");
+}
+
 TEST_F(LifecycleTest, DestructionIsDeferredToEndOfFrameChildrenFirstAndHandlesEmpty) {
     auto& parent = make("p");
     auto& child = make("c", &parent);
