@@ -16,8 +16,10 @@ Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent
 
 Vec2 RectTransform::size() const {
     RectTransform* parent = parentRect();
-    if (!parent) return sizeDelta_;
-    Vec2 ps = parent->size();
+    return parent ? sizeIn(parent->size()) : sizeDelta_;
+}
+
+Vec2 RectTransform::sizeIn(Vec2 ps) const {
     return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
@@ -29,8 +31,11 @@ Rect RectTransform::rect() const {
 
 Vec2 RectTransform::anchorReference() const {
     RectTransform* parent = parentRect();
-    if (!parent) return {};
-    Rect pr = parent->rect();
+    return parent ? anchorReferenceIn(*parent, parent->size()) : Vec2{};
+}
+
+Vec2 RectTransform::anchorReferenceIn(const RectTransform& parent, Vec2 ps) const {
+    Rect pr{-parent.pivot_.x * ps.x, -parent.pivot_.y * ps.y, ps.x, ps.y};  // parent.rect()
     float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {pr.x + pr.w * ax, pr.y + pr.h * ay};
@@ -64,15 +69,25 @@ void RectTransform::writeTransform() {
     written_ = local;
 }
 
-void RectTransform::refreshChildren() {
-    GameObject& o = gameObject();
-    for (std::size_t i = 0; i < o.childCount(); ++i)
-        if (auto* rt = o.child(i).getComponent<RectTransform>()) rt->refreshTree();
+void RectTransform::refreshTree() {
+    RectTransform* parent = parentRect();
+    refreshBelow(parent, parent ? parent->size() : Vec2{});
 }
 
-void RectTransform::refreshTree() {
-    writeTransform();
-    refreshChildren();
+// writeTransform over the subtree, each level handing its size down instead of every element
+// looking its parents up again.
+void RectTransform::refreshBelow(const RectTransform* parent, Vec2 parentSize) {
+    if (parent) {
+        syncFromTransform();
+        Vec2 ref = anchorReferenceIn(*parent, parentSize);
+        Vec3 local{ref.x + anchored_.x, ref.y + anchored_.y, anchored_.z};
+        transform().setLocalPosition(local);
+        written_ = local;
+    }
+    Vec2 own = parent ? sizeIn(parentSize) : sizeDelta_;
+    GameObject& o = gameObject();
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (auto* rt = o.child(i).getComponent<RectTransform>()) rt->refreshBelow(this, own);
 }
 
 void RectTransform::setAnchoredPosition3D(Vec3 p) {

@@ -71,9 +71,12 @@ public:
 
 private:
     Vec2 anchorReference() const;  // where the anchored position is measured from
+    // The same two, for a parent of the given size (the tree walk knows it already).
+    Vec2 sizeIn(Vec2 parentSize) const;
+    Vec2 anchorReferenceIn(const RectTransform& parent, Vec2 parentSize) const;
     void syncFromTransform() const;
     void writeTransform();
-    void refreshChildren();
+    void refreshBelow(const RectTransform* parent, Vec2 parentSize);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
