@@ -26,7 +26,10 @@ const std::vector<Canvas*>& CanvasRegistry::inDrawOrder() {
 }
 
 RectTransform& Canvas::rectTransform() {
-    if (auto* rt = gameObject().getComponent<RectTransform>()) return *rt;
+    if (rect_ && rectVersion_ == gameObject().componentsVersion()) return *rect_;
+    rect_ = gameObject().getComponent<RectTransform>();
+    rectVersion_ = gameObject().componentsVersion();
+    if (rect_) return *rect_;
     auto& rt = gameObject().addComponent<RectTransform>();
     rt.setAnchors({0, 0}, {0, 0});
     rt.setPivot({0, 0});
@@ -89,13 +92,18 @@ int depthBelow(const GameObject& o, const GameObject& root) {
 void Canvas::runLayoutControllers() {
     const auto& all = LayoutRegistry::of(world()).entries();
     if (all.empty()) return;
-    GameObject& root = gameObject();
-    layoutOrder_.clear();
-    for (const auto& e : all) {
-        GameObject& o = e.component->gameObject();
-        if (&o == &root || o.isChildOf(root)) layoutOrder_.push_back({depthBelow(o, root), e.controller});
+    if (layoutOrderVersion_ != world().liveVersion() || layoutOrderFrom_ != all.size()) {
+        layoutOrderVersion_ = world().liveVersion();
+        layoutOrderFrom_ = all.size();
+        GameObject& root = gameObject();
+        layoutOrder_.clear();
+        for (const auto& e : all) {
+            GameObject& o = e.component->gameObject();
+            if (&o == &root || o.isChildOf(root)) layoutOrder_.push_back({depthBelow(o, root), e.controller});
+        }
+        std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(),
+                         [](auto& a, auto& b) { return a.first > b.first; });
     }
-    std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (auto& entry : layoutOrder_) entry.second->updateLayout();
 }
 

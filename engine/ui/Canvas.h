@@ -9,6 +9,8 @@
 // deepest first, so a parent sees its children's final sizes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -69,7 +71,14 @@ private:
     void runLayoutControllers();
 
     Vec2 viewSize_{540, 960};
-    std::vector<std::pair<int, LayoutController*>> layoutOrder_;  // reused each layout pass
+    // The layout controllers under this canvas in the order they run, kept while the world's
+    // live components and tree order (World::liveVersion) stay as they were.
+    std::vector<std::pair<int, LayoutController*>> layoutOrder_;
+    std::uint64_t layoutOrderVersion_ = ~std::uint64_t(0);
+    std::size_t layoutOrderFrom_ = 0;  // the number of registered controllers it was made from
+    // The object's RectTransform, kept until its components change.
+    RectTransform* rect_ = nullptr;
+    std::uint64_t rectVersion_ = ~std::uint64_t(0);
 };
 
 // Intersection of two rects; empty (zero size) when they do not overlap.
