@@ -191,8 +191,16 @@ void World::runFixedSteps() {
 
 void World::runFrameHooks() {
     collectLive();
-    for (Component* c : live_)
-        if (c->live_ && !c->started_) c->runStart();
+    if (startedBuilt_ != liveBuilt_) {
+        bool allStarted = true;
+        for (Component* c : live_) {
+            if (c->live_ && !c->started_) c->runStart();
+            allStarted = allStarted && (!c->live_ || c->started_);
+        }
+        // A component only goes live through liveSetChanged, so until the list is rebuilt
+        // there is nothing left to start.
+        if (allStarted) startedBuilt_ = liveBuilt_;
+    }
     collectHooked();
     if (walkHook(updateHooked_, [](Component& c) {
             c.update();

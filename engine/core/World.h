@@ -178,6 +178,7 @@ private:
     // tree order; rebuilt with live_, and again once a walk found a component without one.
     std::vector<Component*> fixedHooked_, updateHooked_, lateHooked_;
     std::uint64_t hookedBuilt_ = ~std::uint64_t(0);
+    std::uint64_t startedBuilt_ = ~std::uint64_t(0);  // the live_ build whose components all started
     std::uint64_t changeClock_ = 0;
     bool liveValid_ = false;
     std::vector<Handle<GameObject>> destroyObjects_;
