@@ -12,7 +12,7 @@ namespace bot {
 
 namespace {
 
-constexpr double kUnitsPerSecond = 3;  // slow enough that no frame jumps over a wall
+constexpr double kCableUnitsPerSecond = 3;  // slow enough that no frame jumps over a wall
 constexpr double kChargeLookSeconds = 10;
 
 class ChargeThePhonePlayer final : public KindPlayer {
@@ -42,7 +42,7 @@ public:
             return turn.fail("layout \"" + m.name + "\": the plug is not where the content puts it");
         }
         const auto& path = turn.toLose ? m.wrong : m.solution;
-        turn.dragThroughWorld(path, kUnitsPerSecond);
+        turn.dragThroughWorld(path, kCableUnitsPerSecond);
         done_ = true;
     }
 

@@ -14,8 +14,8 @@ namespace bot {
 
 namespace {
 
-constexpr double kUnitsPerSecond = 3;  // 0.05 a frame: marks every 0.15 along the wipe
-constexpr double kLookSeconds = 10;
+constexpr double kWipeUnitsPerSecond = 3;  // 0.05 a frame: marks every 0.15 along the wipe
+constexpr double kPhoneLookSeconds = 10;
 constexpr double kPressSeconds = 0.15;  // a press held over even and odd frames alike
 constexpr int kMaxPresses = 5;
 
@@ -45,12 +45,12 @@ public:
         auto phone = turn.screen.collider("Screen");
         if (!phone || (*phone - centre).length() > 4) {
             // The phone is shown when the game is ready, a moment after the level starts.
-            if (turn.elapsed < kLookSeconds) return turn.pointer.wait(0.1);
+            if (turn.elapsed < kPhoneLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("the phone's screen is not where the content puts it");
         }
         int n = int(screens_->screens.size());
         const game::CleanScreen& s = screens_->screens[std::size_t(((turn.counter % n) + n) % n)];
-        turn.dragThroughWorld(s.wipe, kUnitsPerSecond);
+        turn.dragThroughWorld(s.wipe, kWipeUnitsPerSecond);
         wiped_ = true;
     }
 

@@ -12,7 +12,7 @@ namespace bot {
 
 namespace {
 
-constexpr double kUnitsPerSecond = 4;
+constexpr double kStrokeUnitsPerSecond = 4;
 constexpr double kMatchLookSeconds = 10;
 
 class MatchThemPlayer final : public KindPlayer {
@@ -43,7 +43,7 @@ public:
             if (again_ || turn.elapsed < kMatchLookSeconds) return turn.pointer.wait(0.1);
             return turn.fail("layout \"" + m.name + "\": the main ball is not where the content puts it");
         }
-        turn.dragThroughWorld(m.stroke, kUnitsPerSecond);
+        turn.dragThroughWorld(m.stroke, kStrokeUnitsPerSecond);
         done_ = true;
     }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr double kRollSeconds = 1.4;  // the longest slide at 12 cells a second, and a margin
 constexpr float kSwipePixels = 140;
 constexpr float kSidePixels = 9;       // off the axis, as a finger is: a flat swipe does nothing
-constexpr float kSamePlacePixels = 6;
+constexpr float kBallSamePlacePixels = 6;
 constexpr double kMazeLookSeconds = 2;
 
 class MazePlayer final : public KindPlayer {
@@ -71,7 +71,7 @@ private:
         if (!ball || !goal) return std::nullopt;
         auto near = [&](eng::Vec2 seen, const game::MazeGrid& g, char c) {
             auto [x, y] = g.find(c);
-            return (turn.screen.toScreen(game::mazeCellCentre(g, x, y)) - seen).length() < kSamePlacePixels;
+            return (turn.screen.toScreen(game::mazeCellCentre(g, x, y)) - seen).length() < kBallSamePlacePixels;
         };
         for (std::size_t i = 0; i < mazes_->mazes.size(); ++i)
             if (near(*ball, mazes_->mazes[i], 'S') && near(*goal, mazes_->mazes[i], 'G')) return i;

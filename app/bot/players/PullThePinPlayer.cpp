@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kPinSettleSeconds = 1.2;
 constexpr float kSwipeUnits = 1.0f;  // world units
-constexpr double kLookSeconds = 0.1;  // looks again for a puzzle not shown yet
+constexpr double kPinLookSeconds = 0.1;  // looks again for a puzzle not shown yet
 
 class PullThePinPlayer final : public KindPlayer {
 public:
@@ -40,7 +40,7 @@ public:
         auto pins = turn.screen.colliders("Pin");
         // The puzzle comes on screen when the level starts, which is after the loading
         // screen has gone and the view has faded in: until then there is nothing to swipe.
-        if (pins.empty() && start_.empty()) return turn.pointer.wait(kLookSeconds);
+        if (pins.empty() && start_.empty()) return turn.pointer.wait(kPinLookSeconds);
         if (pins.size() != p.pins.size())
             return turn.fail("puzzle \"" + p.name + "\" shows " + std::to_string(pins.size()) + " pins, its content " +
                              std::to_string(p.pins.size()));

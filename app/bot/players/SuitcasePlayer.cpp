@@ -13,9 +13,9 @@ namespace bot {
 
 namespace {
 
-constexpr double kUnitsPerSecond = 3;
+constexpr double kItemUnitsPerSecond = 3;
 constexpr double kSuitcaseSettleSeconds = 0.3;  // a few physics steps for the contacts to come in
-constexpr float kSamePlacePixels = 6;
+constexpr float kItemSamePlacePixels = 6;
 constexpr double kSuitcaseLookSeconds = 2;
 
 class SuitcasePlayer final : public KindPlayer {
@@ -48,7 +48,7 @@ public:
             eng::Vec2 slot = set_->slots[next_++];
             eng::Vec2 from{item.box.x, item.box.y};
             turn.pointer.drag({turn.screen.toScreen({from.x, from.y, 0}), turn.screen.toScreen({slot.x, slot.y, 0})},
-                              double((slot - from).length()) / kUnitsPerSecond);
+                              double((slot - from).length()) / kItemUnitsPerSecond);
             return turn.pointer.wait(kSuitcaseSettleSeconds);
         }
         turn.pointer.wait(0.5);
@@ -74,7 +74,7 @@ private:
             eng::Vec2 slot = set_->slots[j];
             eng::Vec2 from = at[j].xy();
             float size = set_->items[shown_[j]].box.size;
-            if ((from - slot).length() * pixelsPerUnit(turn) <= kSamePlacePixels) continue;
+            if ((from - slot).length() * pixelsPerUnit(turn) <= kItemSamePlacePixels) continue;
             eng::Vec2 grab{};
             for (std::size_t k = 0; k < shown_.size(); ++k) {
                 eng::Vec2 away = from - at[k].xy();
@@ -82,7 +82,7 @@ private:
             }
             turn.pointer.drag({turn.screen.toScreen({from.x + grab.x, from.y + grab.y, 0}),
                                turn.screen.toScreen({slot.x + grab.x, slot.y + grab.y, 0})},
-                              double((slot - from).length()) / kUnitsPerSecond);
+                              double((slot - from).length()) / kItemUnitsPerSecond);
             return turn.pointer.wait(kSuitcaseSettleSeconds);
         }
         turn.pointer.wait(0.5);
@@ -98,7 +98,7 @@ private:
             const auto& it = set_->items[i];
             auto at = turn.screen.collider(it.name);
             if (!at) continue;
-            if ((*at - turn.screen.toScreen({it.box.x, it.box.y, 0})).length() > kSamePlacePixels) return false;
+            if ((*at - turn.screen.toScreen({it.box.x, it.box.y, 0})).length() > kItemSamePlacePixels) return false;
             seen.push_back(i);
         }
         if (seen.size() != std::size_t(game::SuitcaseSet::kShown)) return false;

@@ -65,7 +65,7 @@ Color dirtColor(DirtLook look) {
     return Color::black();
 }
 
-void buildPhone(World& w, GameObject& root) {
+void buildHomeScreenPhone(World& w, GameObject& root) {
     auto& body = placeChild(w, root, "Phone", {kCenter.x, kCenter.y, 0});
     Vec2 outer{2 * (kHalf.x + kBezel), 2 * (kHalf.y + kBezel) + 0.3f};
     paintSprite(body, Sprite::roundedRect(outer, 0.45f), Color::rgb(0x1C1C1E), 0);
@@ -175,7 +175,7 @@ CleanMobileControl& buildCleanMobile(World& w, const CleanScreens& screens) {
                                    {"CLEAN THE PHONE", "Rub the screen until it shines", Color::rgb(0x3B2667),
                                     Color::rgb(0x4E4376)});
     auto& control = root.addComponent<CleanMobileControl>();
-    buildPhone(w, root);
+    buildHomeScreenPhone(w, root);
     for (auto& s : screens.screens) control._allLevels.push_back(buildLayout(w, root, s, control).handle());
     buildHomeScreen(w, root, screens);
     control._maskSample = stampMark;

@@ -31,7 +31,7 @@ namespace {
 constexpr float kBoardWidth = 5.2f;   // world units the grid may take
 constexpr float kBoardHeight = 7.0f;
 constexpr float kBoardCentreY = -0.7f;
-constexpr float kBallRadius = 0.33f;  // of a cell
+constexpr float kBallInCell = 0.33f;  // of a cell
 constexpr float kCellsPerSecond = 12;
 constexpr Color kWall = Color::rgb(0x5B3FA8);
 constexpr Color kFloor = Color::rgb(0xFFF4DC);
@@ -97,9 +97,9 @@ void buildBall(World& w, GameObject& maze, const Board& b) {
     body.setFreezeRotation(true);
     body.setAngularDrag(0);
     auto& c = o.addComponent<eng::CircleCollider2D>();
-    c.setRadius(b.cell * kBallRadius);
+    c.setRadius(b.cell * kBallInCell);
     c.setMaterial({0, 0});
-    paintSprite(o, Sprite::emoji(kBall, b.cell * kBallRadius * 2.3f), Color::white(), 4);
+    paintSprite(o, Sprite::emoji(kBall, b.cell * kBallInCell * 2.3f), Color::white(), 4);
     o.addComponent<PlayerMoveInMaze>()._speed = kCellsPerSecond * b.cell;
 }
 
