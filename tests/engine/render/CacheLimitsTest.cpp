@@ -15,7 +15,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/TextLayout.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/RenderTestWorld.h"
 
 using namespace eng;
 
@@ -74,16 +74,11 @@ private:
     const CacheCase& c_;
 };
 
-class RendererCachesTest : public testing_world::TestWorld {
+class RendererCachesTest : public testing_world::RenderTestWorld {
 protected:
     void SetUp() override {
-        display_ = Display::open();
-        ASSERT_TRUE(display_);
-        system_ = &world().addSystem<RenderSystem>(*display_);
-        makeScene();
-        auto& cam = make("Camera");
-        cam.setTag("MainCamera");
-        camera_ = &cam.addComponent<Camera>();
+        RenderTestWorld::SetUp();
+        if (HasFatalFailure()) return;
         camera_->backgroundColor = Color::black();
     }
     Renderer2D& renderer() { return display_->renderer(); }
@@ -95,9 +90,6 @@ protected:
         return renderer().texturesCreated() - before;
     }
 
-    std::unique_ptr<Display> display_;
-    RenderSystem* system_ = nullptr;
-    Camera* camera_ = nullptr;
 };
 
 class CacheLimitsTest : public RendererCachesTest, public ::testing::WithParamInterface<CacheCase> {

@@ -11,23 +11,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapePictures.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/RenderTestWorld.h"
 
 using namespace eng;
 
 namespace {
 
-class CachedDrawsTest : public testing_world::TestWorld {
+class CachedDrawsTest : public testing_world::RenderTestWorld {
 protected:
-    void SetUp() override {
-        display_ = Display::open();
-        ASSERT_TRUE(display_);
-        system_ = &world().addSystem<RenderSystem>(*display_);
-        makeScene();
-        auto& cam = make("Camera");
-        cam.setTag("MainCamera");
-        cam.addComponent<Camera>().backgroundColor = Color::rgb(0x202020);
-    }
     // Every 7th pixel of the view, so edges and gradients are all sampled.
     std::vector<Color> sample() const {
         std::vector<Color> out;
@@ -43,8 +34,6 @@ protected:
     }
     std::uint64_t created() const { return display_->renderer().texturesCreated(); }
 
-    std::unique_ptr<Display> display_;
-    RenderSystem* system_ = nullptr;
 };
 
 struct LineCase {

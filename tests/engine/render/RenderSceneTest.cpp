@@ -16,7 +16,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/TextLayout.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/RenderTestWorld.h"
 
 using namespace eng;
 
@@ -56,18 +56,8 @@ private:
     std::optional<TextLayout> layout_;
 };
 
-class RenderSceneTest : public testing_world::TestWorld {
+class RenderSceneTest : public testing_world::RenderTestWorld {
 protected:
-    void SetUp() override {
-        display_ = Display::open();
-        ASSERT_TRUE(display_);
-        system_ = &world().addSystem<RenderSystem>(*display_);
-        makeScene();
-        auto& cam = make("Camera");
-        cam.setTag("MainCamera");
-        camera_ = &cam.addComponent<Camera>();
-        camera_->backgroundColor = Color::rgb(0x202020);
-    }
 
     SpriteRenderer& sprite(Sprite s, Vec3 at, Color c, int order = 0) {
         auto& obj = make("sprite");
@@ -83,9 +73,6 @@ protected:
         return display_->pixelAt(int(p.x), int(p.y));
     }
 
-    std::unique_ptr<Display> display_;
-    RenderSystem* system_ = nullptr;
-    Camera* camera_ = nullptr;
 };
 
 TEST_F(RenderSceneTest, SpritesLandWhereTheCameraMapsThemWithTheirTint) {
