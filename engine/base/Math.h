@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace eng {
 
@@ -141,6 +142,9 @@ struct Rect {
 };
 
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+// The entry that `i` (negative too) picks in a list of `n` > 0 entries, wrapping round:
+// a level counter choosing one of a kind's layouts.
+inline std::size_t wrapIndex(int i, int n) { return std::size_t(((i % n) + n) % n); }
 inline float moveTowards(float cur, float target, float maxDelta) {
     return std::fabs(target - cur) <= maxDelta ? target : cur + std::copysign(maxDelta, target - cur);
 }

@@ -1,12 +1,14 @@
 #include "game/flow/LevelConfigs.h"
 
+#include "engine/base/Math.h"
+
 namespace game {
 
 namespace {
 LevelInfoSO* entryAt(const std::vector<LevelInfoSO*>& list, int index) {
     if (list.empty()) return nullptr;
     int n = int(list.size());
-    return list[std::size_t(((index % n) + n) % n)];
+    return list[eng::wrapIndex(index, n)];
 }
 }  // namespace
 

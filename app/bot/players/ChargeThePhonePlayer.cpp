@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/bot/KindPlayer.h"
+#include "engine/base/Math.h"
 #include "game/minigames/chargethephone/ChargeMazes.h"
 
 namespace bot {
@@ -33,7 +34,7 @@ public:
         if (!mazes_) return;
         if (done_) return turn.pointer.wait(0.5);
         int n = int(mazes_->mazes.size());
-        const game::ChargeMaze& m = mazes_->mazes[std::size_t(((turn.counter % n) + n) % n)];
+        const game::ChargeMaze& m = mazes_->mazes[eng::wrapIndex(turn.counter, n)];
         auto plug = turn.screen.collider("ElectricPlug");
         eng::Vec2 expected = turn.screen.toScreen({m.plug.x, m.plug.y, 0});
         if (!again_ && (!plug || (*plug - expected).length() > 4)) {

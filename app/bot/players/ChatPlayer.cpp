@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/bot/KindPlayer.h"
+#include "engine/base/Math.h"
 #include "engine/platform/AssetFile.h"
 #include "game/chat/ConversationCatalogue.h"
 #include "game/chat/ConversationFile.h"
@@ -104,7 +105,7 @@ private:
         auto names = game::ConversationCatalogue::ReadIndex(index, error);
         if (!names || names->empty()) return turn.fail(names ? index + ": no conversation" : error), std::nullopt;
         int n = int(names->size());
-        std::string path = turn.content("conversations/" + (*names)[std::size_t(((turn.counter % n) + n) % n)]);
+        std::string path = turn.content("conversations/" + (*names)[eng::wrapIndex(turn.counter, n)]);
         auto text = eng::readAssetFile(path, error);
         auto chat = text ? game::parseConversation(*text, path, error) : std::nullopt;
         if (!chat) turn.fail(error);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/bot/KindPlayer.h"
+#include "engine/base/Math.h"
 #include "game/minigames/cleanmobile/CleanScreens.h"
 
 namespace bot {
@@ -49,7 +50,7 @@ public:
             return turn.fail("the phone's screen is not where the content puts it");
         }
         int n = int(screens_->screens.size());
-        const game::CleanScreen& s = screens_->screens[std::size_t(((turn.counter % n) + n) % n)];
+        const game::CleanScreen& s = screens_->screens[eng::wrapIndex(turn.counter, n)];
         turn.dragThroughWorld(s.wipe, kWipeUnitsPerSecond);
         wiped_ = true;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/bot/KindPlayer.h"
+#include "engine/base/Math.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -76,7 +77,7 @@ public:
         if (!askedAt_) askedAt_ = turn.elapsed;
         if (turn.elapsed < std::max(*askedAt_ + kAfterDemonstration, nextLookAt_)) return turn.pointer.wait(0.1);
         int n = int(patterns_->patterns.size());
-        const std::string& pattern = patterns_->patterns[std::size_t(((turn.counter % n) + n) % n)];
+        const std::string& pattern = patterns_->patterns[eng::wrapIndex(turn.counter, n)];
         auto drawn = drawnPath(turn.screen.world());
         if (!drawn || drawn->size() >= pattern.size() || pattern.compare(0, drawn->size(), *drawn) != 0)
             return reload(turn);

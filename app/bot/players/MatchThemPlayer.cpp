@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/bot/KindPlayer.h"
+#include "engine/base/Math.h"
 #include "game/minigames/matchthem/MatchLayouts.h"
 
 namespace bot {
@@ -33,7 +34,7 @@ public:
         if (!layouts_) return;
         if (done_) return turn.pointer.wait(0.5);
         int n = int(layouts_->layouts.size());
-        const game::MatchLayout& m = layouts_->layouts[std::size_t(((turn.counter % n) + n) % n)];
+        const game::MatchLayout& m = layouts_->layouts[eng::wrapIndex(turn.counter, n)];
         auto ball = turn.screen.collider("MainBall");
         eng::Vec2 expected = mainBall(turn, m);
         if (!ball || (*ball - expected).length() > 4) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/bot/KindPlayer.h"
+#include "engine/base/Math.h"
 #include "game/minigames/pullpin/PinPuzzles.h"
 
 namespace bot {
@@ -67,7 +68,7 @@ public:
 private:
     const game::PinPuzzle& puzzle(const LevelTurn& turn) const {
         int n = int(puzzles_->puzzles.size());
-        return puzzles_->puzzles[std::size_t(((turn.counter % n) + n) % n)];
+        return puzzles_->puzzles[eng::wrapIndex(turn.counter, n)];
     }
 
     std::optional<game::PinPuzzles> puzzles_;

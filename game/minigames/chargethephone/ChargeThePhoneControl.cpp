@@ -1,5 +1,6 @@
 #include "game/minigames/chargethephone/ChargeThePhoneControl.h"
 
+#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -18,7 +19,7 @@ void ChargeThePhoneControl::Init(int level, LevelResult result) {
     gameObject().setActive(true);
     int count = int(_allLevels.size());
     if (count == 0) return;
-    shown_ = _allLevels[std::size_t(((level % count) + count) % count)];
+    shown_ = _allLevels[eng::wrapIndex(level, count)];
     if (auto* o = shown_.get()) {
         o->setActive(true);
         // Each layout brings its own cable, laid up to its plug.

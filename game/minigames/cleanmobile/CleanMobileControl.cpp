@@ -1,5 +1,6 @@
 #include "game/minigames/cleanmobile/CleanMobileControl.h"
 
+#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -18,7 +19,7 @@ void CleanMobileControl::Init(int level, LevelResult result) {
     _isActive = true;
     int count = int(_allLevels.size());
     if (count == 0) return;
-    shown_ = _allLevels[std::size_t(((level % count) + count) % count)];
+    shown_ = _allLevels[eng::wrapIndex(level, count)];
     shownCheckPoints_.clear();
     if (auto* o = shown_.get()) {
         o->setActive(true);

@@ -1,5 +1,6 @@
 #include "game/minigames/lock/LockControl.h"
 
+#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
@@ -17,7 +18,7 @@ void LockControl::Init(int level, LevelResult result) {
     _result = std::move(result);
     gameObject().setActive(true);
     int count = int(_levels.size());
-    _levelID = count > 0 ? ((level % count) + count) % count : 0;
+    _levelID = count > 0 ? int(eng::wrapIndex(level, count)) : 0;
     _curDrawPass.clear();
     startRoutine(IE_ShowLevel());
 }
