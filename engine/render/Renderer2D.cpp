@@ -738,12 +738,8 @@ struct Renderer2D::Impl {
     // `area` in target pixels (top-left origin), rounded out to whole pixels and kept
     // within the view; the whole view when it is empty.
     SDL_Rect targetArea(Rect area) const {
-        int vw = int(self.view_.x), vh = int(self.view_.y);
-        if (area.w <= 0 || area.h <= 0) return {0, 0, vw, vh};
-        int x0 = std::clamp(int(std::floor(area.x)), 0, vw), x1 = std::clamp(int(std::ceil(area.x + area.w)), 0, vw);
-        int t = std::clamp(int(std::floor(self.view_.y - (area.y + area.h))), 0, vh);
-        int b = std::clamp(int(std::ceil(self.view_.y - area.y)), 0, vh);
-        return {x0, t, x1 - x0, b - t};
+        if (area.w <= 0 || area.h <= 0) return {0, 0, int(self.view_.x), int(self.view_.y)};
+        return pixelRect(area);
     }
 };
 
